@@ -1,0 +1,17 @@
+# Every dependency is a Debian 12 package; scripts/install-deps installs them.
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+# Debian's SDL2_image version file is broken: ask for no version.
+find_package(SDL2_image CONFIG REQUIRED)
+find_package(box2d CONFIG REQUIRED)
+find_package(nlohmann_json CONFIG REQUIRED)
+find_package(fmt CONFIG REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+if(INKFRONT_TESTS)
+  find_package(GTest CONFIG REQUIRED)
+endif()
+if(INKFRONT_BENCH)
+  find_package(benchmark CONFIG REQUIRED)
+endif()
