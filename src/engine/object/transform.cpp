@@ -1,0 +1,92 @@
+#include "engine/object/transform.h"
+
+#include <cmath>
+
+#include "engine/object/game_object.h"
+
+namespace ink {
+
+Transform* Transform::Parent() const {
+  GameObject* p = owner_.Parent();
+  return p ? &p->GetTransform() : nullptr;
+}
+
+Matrix2D Transform::LocalMatrix() const {
+  // Turning about x or y foreshortens the picture by the cosine: 180 degrees about y mirrors it.
+  float sx = localScale_.x * std::cos(localEuler_.y * kDegToRad);
+  float sy = localScale_.y * std::cos(localEuler_.x * kDegToRad);
+  return Matrix2D::TRS(localPosition_.xy(), localEuler_.z, {sx, sy});
+}
+
+Matrix2D Transform::WorldMatrix() const {
+  Matrix2D m = LocalMatrix();
+  for (Transform* p = Parent(); p; p = p->Parent()) m = p->LocalMatrix() * m;
+  return m;
+}
+
+Vec3 Transform::Position() const {
+  Transform* p = Parent();
+  if (!p) return localPosition_;
+  Vec2 xy = p->WorldMatrix().Apply(localPosition_.xy());
+  return {xy.x, xy.y, p->Position().z + localPosition_.z};
+}
+
+void Transform::SetPosition(Vec3 world) {
+  Transform* p = Parent();
+  if (!p) {
+    localPosition_ = world;
+    return;
+  }
+  Vec2 xy = p->WorldMatrix().Inverse().Apply(world.xy());
+  localPosition_ = {xy.x, xy.y, world.z - p->Position().z};
+}
+
+Vec3 Transform::EulerAngles() const {
+  Vec3 e = localEuler_;
+  for (Transform* p = Parent(); p; p = p->Parent()) e += p->localEuler_;
+  auto wrap = [](float a) {
+    a = std::fmod(a, 360.0f);
+    return a < 0 ? a + 360.0f : a;
+  };
+  return {wrap(e.x), wrap(e.y), wrap(e.z)};
+}
+
+void Transform::SetEulerAngles(Vec3 world) {
+  Vec3 parent{};
+  for (Transform* p = Parent(); p; p = p->Parent()) parent += p->localEuler_;
+  localEuler_ = world - parent;
+}
+
+Vec3 Transform::LossyScale() const {
+  Vec3 s = localScale_;
+  for (Transform* p = Parent(); p; p = p->Parent())
+    s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
+  return s;
+}
+
+void Transform::TranslateLocal(Vec3 delta) {
+  // Along the object's own rotated axes, unscaled, as a bullet flies along its own x.
+  float r = EulerAngles().z * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+  Vec3 d{cs * delta.x - sn * delta.y, sn * delta.x + cs * delta.y, delta.z};
+  SetPosition(Position() + d);
+}
+
+Vec2 Transform::Right() const { return WorldMatrix().ApplyVector({1, 0}).Normalized(); }
+
+int Transform::ChildCount() const { return owner_.ChildCount(); }
+
+Transform* Transform::GetChild(int index) const {
+  GameObject* c = owner_.GetChild(index);
+  return c ? &c->GetTransform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  owner_.SetParent(parent ? &parent->Owner() : nullptr, worldPositionStays);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  GameObject* o = owner_.Find(path);
+  return o ? &o->GetTransform() : nullptr;
+}
+
+}  // namespace ink

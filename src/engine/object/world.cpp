@@ -1,0 +1,364 @@
+#include "engine/object/world.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/routine/routine_runner.h"
+#include "engine/time/invoke_scheduler.h"
+
+namespace ink {
+namespace {
+World* g_current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+World::World()
+    : routines_(std::make_unique<RoutineRunner>()),
+      invokes_(std::make_unique<InvokeScheduler>()),
+      persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      activeScene_(std::make_unique<Scene>("")) {
+  previous_ = g_current;
+  g_current = this;
+}
+
+World::~World() {
+  g_current = this;  // hooks that run during teardown still see this world
+  NotifyQuit();
+  for (auto& s : systems_) s->SceneUnloading();
+  UnloadScene(*activeScene_);
+  UnloadScene(*persistentScene_);
+  routines_->Clear();
+  objects_.clear();
+  systems_.clear();
+  g_current = previous_;
+}
+
+World* World::Current() { return g_current; }
+
+// --- objects -----------------------------------------------------------------------------------
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+  Scene* scene = parent ? parent->scene_ : activeScene_.get();
+  auto owned = std::make_unique<GameObject>(*this, scene, std::move(name));
+  GameObject* o = owned.get();
+  o->worldIndex_ = objects_.size();
+  objects_.push_back(std::move(owned));
+  if (parent) {
+    o->parent_ = parent;
+    parent->children_.push_back(o);
+  } else {
+    scene->AddRoot(o);
+  }
+  if (batchDepth_ > 0) {
+    o->inBatch_ = true;
+    batch_.push_back(o);
+  } else {
+    o->RefreshActivity(parent ? parent->activeInHierarchy_ : true);
+  }
+  return o;
+}
+
+void World::BeginBatch() { ++batchDepth_; }
+
+void World::EndBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+  std::vector<Ref<GameObject>> batch;
+  batch.swap(batch_);
+  for (auto& r : batch)
+    if (GameObject* o = r.Get()) o->inBatch_ = false;
+  // Wake every object of the batch (roots first, each subtree in order) before anything starts.
+  for (auto& r : batch) {
+    GameObject* o = r.Get();
+    if (!o || o->destroying_) continue;
+    bool rootOfBatch = !o->parent_ || std::none_of(batch.begin(), batch.end(), [&](const Ref<GameObject>& b) {
+      return b.Get() == o->parent_;
+    });
+    if (rootOfBatch) o->RefreshActivity(o->parent_ ? o->parent_->activeInHierarchy_ : true);
+  }
+}
+
+void World::ComponentAwoke(Component* c) {
+  if (c->listed_) return;
+  c->listed_ = true;
+  auto& list = lists_[c->executionOrder_];
+  c->listSlot_ = list.items.size();
+  list.items.push_back(c);
+}
+
+void World::ComponentStarting(Component* c) { pendingStart_.emplace_back(c); }
+
+void World::ComponentRemoved(Component* c) {
+  if (!c->listed_) return;
+  auto& list = lists_[c->executionOrder_];
+  if (c->listSlot_ < list.items.size() && list.items[c->listSlot_] == c) list.items[c->listSlot_] = nullptr;
+  list.hasHoles = true;
+  c->listed_ = false;
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  while (object->parent_) object = object->parent_;
+  if (object->scene_ == persistentScene_.get()) return;
+  if (object->scene_) object->scene_->RemoveRoot(object);
+  std::vector<GameObject*> stack{object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->scene_ = persistentScene_.get();
+    for (GameObject* c : o->children_) stack.push_back(c);
+  }
+  persistentScene_->AddRoot(object);
+}
+
+// --- destruction -------------------------------------------------------------------------------
+
+void World::Destroy(GameObject* object, float delaySeconds) {
+  if (!object || object->destroying_) return;
+  if (delaySeconds > 0) {
+    delayed_.push_back({object, nullptr, clock_.time + delaySeconds});
+    return;
+  }
+  destroyObjects_.emplace_back(object);
+}
+
+void World::Destroy(Component* component, float delaySeconds) {
+  if (!component || component->destroying_) return;
+  if (delaySeconds > 0) {
+    delayed_.push_back({nullptr, component, clock_.time + delaySeconds});
+    return;
+  }
+  destroyComponents_.emplace_back(component);
+}
+
+void World::FlushDestroys() {
+  for (auto& d : delayed_) {
+    if (d.due > clock_.time) continue;
+    if (GameObject* o = d.object.Get()) destroyObjects_.emplace_back(o);
+    if (Component* c = d.component.Get()) destroyComponents_.emplace_back(c);
+    d.due = -1;
+  }
+  std::erase_if(delayed_, [](const Delayed& d) { return d.due < 0; });
+  // OnDestroy may destroy more; keep going until nothing is left.
+  for (int guard = 0; guard < 64 && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++guard) {
+    std::vector<Ref<Component>> comps;
+    comps.swap(destroyComponents_);
+    for (auto& r : comps)
+      if (Component* c = r.Get(); c && !c->destroying_) Teardown(c);
+    std::vector<Ref<GameObject>> objs;
+    objs.swap(destroyObjects_);
+    for (auto& r : objs)
+      if (GameObject* o = r.Get(); o && !o->destroying_) Teardown(o);
+  }
+}
+
+void World::Teardown(Component* c) {
+  c->destroying_ = true;
+  if (c->running_) {
+    c->running_ = false;
+    c->OnDisable();
+  }
+  c->DropSubscriptions();
+  routines_->StopAll(c);
+  invokes_->Cancel(c);
+  if (c->awoken_) c->OnDestroy();
+  ComponentRemoved(c);
+  GameObject* o = c->owner_;
+  auto it = std::find_if(o->components_.begin(), o->components_.end(), [c](const auto& p) { return p.get() == c; });
+  if (it != o->components_.end()) o->components_.erase(it);
+}
+
+void World::Teardown(GameObject* root) {
+  // Collect the subtree, mark it, then disable and destroy every component before deleting.
+  std::vector<GameObject*> subtree{root};
+  for (std::size_t i = 0; i < subtree.size(); ++i)
+    for (GameObject* c : subtree[i]->children_) subtree.push_back(c);
+  for (GameObject* o : subtree) o->destroying_ = true;
+  for (GameObject* o : subtree) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      c->destroying_ = true;
+      if (c->running_) {
+        c->running_ = false;
+        c->OnDisable();
+      }
+      c->DropSubscriptions();
+      routines_->StopAll(c);
+      invokes_->Cancel(c);
+    }
+    o->activeInHierarchy_ = false;
+  }
+  for (GameObject* o : subtree)
+    for (std::size_t i = 0; i < o->components_.size(); ++i)
+      if (o->components_[i]->awoken_) o->components_[i]->OnDestroy();
+  if (root->parent_) {
+    std::erase(root->parent_->children_, root);
+    root->parent_ = nullptr;
+  } else if (root->scene_) {
+    root->scene_->RemoveRoot(root);
+  }
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) DeleteObject(*it);
+}
+
+void World::DeleteObject(GameObject* o) {
+  for (auto& c : o->components_) ComponentRemoved(c.get());
+  o->components_.clear();
+  std::size_t i = o->worldIndex_;
+  if (i >= objects_.size() || objects_[i].get() != o) return;
+  if (i + 1 != objects_.size()) {
+    std::swap(objects_[i], objects_.back());
+    objects_[i]->worldIndex_ = i;
+  }
+  objects_.pop_back();
+}
+
+// --- scenes ------------------------------------------------------------------------------------
+
+void World::LoadScene(std::string name) {
+  pendingScene_ = std::move(name);
+  hasPendingScene_ = true;
+}
+
+void World::UnloadScene(Scene& scene) {
+  std::vector<Ref<GameObject>> roots(scene.roots_.begin(), scene.roots_.end());
+  for (auto& r : roots)
+    if (GameObject* o = r.Get(); o && !o->destroying_) Teardown(o);
+}
+
+bool World::LoadSceneNow(const std::string& name) {
+  for (auto& s : systems_) s->SceneUnloading();
+  UnloadScene(*activeScene_);
+  FlushDestroys();
+  activeScene_->SetName(name);
+  if (!sceneLoader_) {
+    Log::Error("no scene loader: cannot load scene '" + name + "'");
+    return false;
+  }
+  return sceneLoader_(*this, name);
+}
+
+void World::ApplyPendingLoad() {
+  if (!hasPendingScene_) return;
+  hasPendingScene_ = false;
+  std::string name = std::move(pendingScene_);
+  if (!LoadSceneNow(name)) Log::Error("scene '" + name + "' could not be loaded");
+}
+
+// --- the frame ---------------------------------------------------------------------------------
+
+template <class F>
+void World::ForEachRunning(F&& f) {
+  for (auto& [order, list] : lists_) {
+    const std::size_t n = list.items.size();  // components added during the pass wait a frame
+    for (std::size_t i = 0; i < n; ++i) {
+      Component* c = list.items[i];
+      if (c && c->running_ && c->started_) f(c);
+    }
+  }
+}
+
+void World::RunStarts() {
+  // Start may create components that want starting too; they go at the next call.
+  std::vector<Ref<Component>> pending;
+  pending.swap(pendingStart_);
+  std::stable_sort(pending.begin(), pending.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+    const Component* x = a.Get();
+    const Component* y = b.Get();
+    return (x ? x->executionOrder_ : 0) < (y ? y->executionOrder_ : 0);
+  });
+  for (auto& r : pending) {
+    Component* c = r.Get();
+    if (!c || c->started_ || c->destroying_) continue;
+    if (!c->running_) {
+      continue;  // disabled again before it started: OnEnable will queue it anew
+    }
+    c->started_ = true;
+    c->Start();
+  }
+}
+
+void World::RunFixedSteps() {
+  clock_.fixedAccumulator += clock_.deltaTime;
+  int steps = 0;
+  while (clock_.fixedAccumulator + 1e-7 >= clock_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+    clock_.fixedAccumulator -= clock_.fixedDeltaTime;
+    clock_.fixedTime += clock_.fixedDeltaTime;
+    clock_.inFixedStep = true;
+    ForEachRunning([](Component* c) { c->FixedUpdate(); });
+    for (auto& s : systems_) s->FixedStep(clock_.fixedDeltaTime);
+    clock_.inFixedStep = false;
+    ++steps;
+  }
+  if (steps == kMaxFixedStepsPerFrame) clock_.fixedAccumulator = 0;
+}
+
+void World::RunUpdate() { ForEachRunning([](Component* c) { c->Update(); }); }
+void World::RunLateUpdate() { ForEachRunning([](Component* c) { c->LateUpdate(); }); }
+
+void World::Compact() {
+  for (auto& [order, list] : lists_) {
+    if (!list.hasHoles) continue;
+    std::erase(list.items, nullptr);
+    for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i]->listSlot_ = i;
+    list.hasHoles = false;
+  }
+}
+
+void World::Tick(float realDelta) {
+  World* previous = g_current;
+  g_current = this;
+  float real = std::clamp(realDelta, 0.0f, clock_.maximumDeltaTime);
+  clock_.unscaledDeltaTime = real;
+  clock_.deltaTime = real * clock_.timeScale;
+  clock_.time += clock_.deltaTime;
+  clock_.unscaledTime += real;
+  ++clock_.frameCount;
+
+  for (auto& s : systems_) s->BeginFrame();
+  RunStarts();
+  RunFixedSteps();
+  RunStarts();
+  RunUpdate();
+  invokes_->RunDue(clock_);
+  routines_->Resume(clock_);
+  RunLateUpdate();
+  for (auto& s : systems_) s->LateFrame();
+  FlushDestroys();
+  ApplyPendingLoad();
+  Compact();
+  for (auto& s : systems_) s->Render();
+  g_current = previous ? previous : this;
+}
+
+// --- finding and notices -------------------------------------------------------------------------
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  for (const auto& o : objects_)
+    if (!o->destroying_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (!o->destroying_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
+  return out;
+}
+
+GameObject* World::FindByName(std::string_view name) const {
+  for (const auto& o : objects_)
+    if (!o->destroying_ && o->activeInHierarchy_ && o->name_ == name) return o.get();
+  return nullptr;
+}
+
+void World::NotifyPause(bool paused) { ForEachRunning([paused](Component* c) { c->OnApplicationPause(paused); }); }
+void World::NotifyFocus(bool focused) { ForEachRunning([focused](Component* c) { c->OnApplicationFocus(focused); }); }
+void World::NotifyQuit() { ForEachRunning([](Component* c) { c->OnApplicationQuit(); }); }
+
+void Destroy(GameObject* object, float delaySeconds) {
+  if (object) object->GetWorld().Destroy(object, delaySeconds);
+}
+void Destroy(Component* component, float delaySeconds) {
+  if (component && component->OwnerPtr()) component->Owner().GetWorld().Destroy(component, delaySeconds);
+}
+
+}  // namespace ink

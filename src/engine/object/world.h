@@ -1,0 +1,181 @@
+#pragma once
+// World: owns every scene object and runs the frame:
+//   systems' BeginFrame (input) → Start of new components → fixed steps at 50 Hz of game time
+//   (FixedUpdate, then systems' FixedStep: physics and its messages) → Start → Update → due
+//   delayed calls and routines → LateUpdate → systems' LateFrame → pending destroys → a pending
+//   scene load → systems' Render.
+// There is one current world (the last one made); free functions like Destroy() use it.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/object/game_object.h"
+#include "engine/object/scene.h"
+#include "engine/time/clock.h"
+
+namespace ink {
+
+class RoutineRunner;
+class InvokeScheduler;
+
+// A service the frame drives: input, physics, rendering.
+class WorldSystem {
+ public:
+  virtual ~WorldSystem() = default;
+  virtual void BeginFrame() {}
+  virtual void FixedStep(float /*dt*/) {}
+  virtual void LateFrame() {}
+  virtual void Render() {}
+  // Called before objects of a finished scene are torn down, and when the world closes.
+  virtual void SceneUnloading() {}
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World* Current();
+
+  Clock& GetClock() { return clock_; }
+  const Clock& GetClock() const { return clock_; }
+  RoutineRunner& Routines() { return *routines_; }
+  InvokeScheduler& Invokes() { return *invokes_; }
+
+  // Runs one frame of `realDelta` real seconds.
+  void Tick(float realDelta);
+
+  // Objects. A new object joins the active scene (or its parent's scene) and is active at once,
+  // unless a batch is open: then it wakes with the rest of the batch when the batch ends.
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  void BeginBatch();
+  void EndBatch();
+  bool InBatch() const { return batchDepth_ > 0; }
+
+  // Destruction happens at the end of the frame (or of the frame in which the delay runs out).
+  void Destroy(GameObject* object, float delaySeconds = 0);
+  void Destroy(Component* component, float delaySeconds = 0);
+  // Applies every destruction that is due now; the frame does this itself at its end.
+  void FlushDestroys();
+  void DontDestroyOnLoad(GameObject* object);
+
+  // Scenes. LoadScene happens at the end of the frame; the loader turns a name into objects.
+  using SceneLoaderFn = std::function<bool(World&, const std::string& name)>;
+  void SetSceneLoader(SceneLoaderFn loader) { sceneLoader_ = std::move(loader); }
+  void LoadScene(std::string name);
+  // Loads now (outside a frame, e.g. at start-up); false when the loader failed.
+  bool LoadSceneNow(const std::string& name);
+  Scene& ActiveScene() { return *activeScene_; }
+  Scene& PersistentScene() { return *persistentScene_; }
+  const std::string& ActiveSceneName() const { return activeScene_->Name(); }
+
+  // Finding. Inactive objects are skipped unless asked for.
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (const auto& o : objects_) {
+      if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+      for (const auto& c : o->components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+    }
+    return out;
+  }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& o : objects_) {
+      if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+      for (const auto& c : o->components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+    }
+    return nullptr;
+  }
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  GameObject* FindByName(std::string_view name) const;
+  std::size_t ObjectCount() const { return objects_.size(); }
+
+  // Application notices, passed to every live component.
+  void NotifyPause(bool paused);
+  void NotifyFocus(bool focused);
+  void NotifyQuit();
+
+  // Systems, driven in the order added.
+  template <class T>
+  T* AddSystem(std::unique_ptr<T> system) {
+    T* raw = system.get();
+    systemIndex_[typeid(T)] = raw;
+    systems_.push_back(std::move(system));
+    return raw;
+  }
+  template <class T>
+  T* GetSystem() const {
+    auto it = systemIndex_.find(typeid(T));
+    return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // The frame phases, public so tests and tools can drive a frame piece by piece.
+  void RunStarts();
+  void RunFixedSteps();
+  void RunUpdate();
+  void RunLateUpdate();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  struct UpdateList {
+    std::vector<Component*> items;
+    bool hasHoles = false;
+  };
+
+  // Called by GameObject/Component as activity changes.
+  void ComponentAwoke(Component* c);
+  void ComponentStarting(Component* c);
+  void ComponentRemoved(Component* c);
+  void Activate(GameObject* o);
+  void Teardown(GameObject* o);
+  void Teardown(Component* c);
+  void DeleteObject(GameObject* o);
+  void UnloadScene(Scene& scene);
+  void ApplyPendingLoad();
+  template <class F>
+  void ForEachRunning(F&& f);
+  void Compact();
+
+  Clock clock_;
+  std::unique_ptr<RoutineRunner> routines_;
+  std::unique_ptr<InvokeScheduler> invokes_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::unique_ptr<Scene> persistentScene_;
+  std::unique_ptr<Scene> activeScene_;
+  std::map<int, UpdateList> lists_;
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<GameObject>> batch_;
+  int batchDepth_ = 0;
+  std::vector<Ref<GameObject>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
+  struct Delayed {
+    Ref<GameObject> object;
+    Ref<Component> component;
+    double due;
+  };
+  std::vector<Delayed> delayed_;
+  std::string pendingScene_;
+  bool hasPendingScene_ = false;
+  SceneLoaderFn sceneLoader_;
+  std::vector<std::unique_ptr<WorldSystem>> systems_;
+  std::map<std::type_index, WorldSystem*> systemIndex_;
+  World* previous_ = nullptr;
+};
+
+// Shorthands on the current world.
+void Destroy(GameObject* object, float delaySeconds = 0);
+void Destroy(Component* component, float delaySeconds = 0);
+
+}  // namespace ink
