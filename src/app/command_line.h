@@ -1,0 +1,38 @@
+#pragma once
+// The program's flags. They serve players, designers and tests alike.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace inkfront {
+
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  bool autoplay = false;
+  bool validate = false;          // "inkfront validate": check every asset and exit
+  std::string scene;              // empty: the first scene of the game
+  std::optional<long long> frames;
+  std::optional<unsigned long long> seed;
+  std::string dataDir;
+  std::string assetsDir;
+  std::string screenshot;
+  std::string report;
+  std::string difficulty;
+  std::string replay;
+  std::string animationSheet;
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+};
+
+struct ParseResult {
+  CommandLine options;
+  std::string error;  // empty when the command line is good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace inkfront

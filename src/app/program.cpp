@@ -1,0 +1,49 @@
+#include "app/program.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/command_line.h"
+#include "app/registration.h"
+#include "app/run_headless.h"
+#include "app/validate_assets.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/object/assets.h"
+#include "engine/storage/data_dir.h"
+
+namespace inkfront {
+
+namespace {
+constexpr const char* kVersion = "0.1.0";
+constexpr const char* kFirstScene = "Sandbox";
+}  // namespace
+
+int RunProgram(const std::vector<std::string>& args) {
+  ParseResult parsed = ParseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "inkfront: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  CommandLine o = parsed.options;
+  if (o.help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::printf("inkfront %s\n", kVersion);
+    return 0;
+  }
+  if (!o.assetsDir.empty()) ink::Assets::SetRoot(o.assetsDir);
+  if (!o.dataDir.empty()) ink::DataDir::Set(o.dataDir);
+  if (o.seed) {
+    ink::Random::Seed(*o.seed);
+    ink::Random::SeedIds(*o.seed);
+  }
+  RegisterAllComponents();
+  if (o.validate) return ValidateAssets();
+  if (o.scene.empty()) o.scene = kFirstScene;
+  return RunHeadless(o);
+}
+
+}  // namespace inkfront

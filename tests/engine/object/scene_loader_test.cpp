@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/object/assets.h"
+#include "engine/object/scene_loader.h"
+#include "engine/object/world.h"
+#include "engine/object/recorder.h"
+#include "support/temp_dir.h"
+
+namespace ink {
+namespace {
+
+using test::Recorder;
+
+class SceneFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Recorder::RegisterType();
+    Assets::SetRoot(dir_.Path());
+  }
+  void TearDown() override { Assets::SetRoot({}); }
+  void Scene(const std::string& name, const std::string& objects) {
+    dir_.Write("Scenes/" + name + ".json", R"({"version": 1, "objects": )" + objects + "}");
+  }
+  test::TempDir dir_;
+};
+
+TEST_F(SceneFiles, BrokenFilesNameTheFileAndTheObject) {
+  struct Case {
+    const char* objects;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {R"([{"name": "A", "components": [{"type": "Nope"}]}])", "object 'A': unknown component type 'Nope'"},
+      {R"([{"name": "A", "components": [{"type": "Recorder", "speed": 1}]}])", "component 'Recorder': unknown field 'speed'"},
+      {R"([{"name": "A", "components": [{"type": "Recorder", "label": 3}]}])", "field 'label': expected a text"},
+      {R"([{"name": "A", "children": [{"name": "B", "components": [{"type": "Recorder", "peer": "#ghost"}]}]}])",
+       "object 'A/B': component 'Recorder': reference '#ghost' names no object"},
+      {R"([{"name": "A", "layer": "Nowhere"}])", "object 'A': unknown layer"},
+      {R"([{"name": "A", "colour": 1}])", "object 'A': unknown member 'colour'"},
+      {R"([{"template": "Prefabs/missing"}])", "Prefabs/missing"},
+      {R"([{"id": "x"}, {"id": "x"}])", "id 'x' is used twice"},
+  };
+  for (const auto& c : cases) {
+    Scene("Bad", c.objects);
+    Assets::ClearCache();
+    World w;
+    try {
+      SceneLoader::LoadScene(w, "Bad");
+      ADD_FAILURE() << "loaded: " << c.objects;
+    } catch (const LoadError& e) {
+      std::string what = e.what();
+      EXPECT_NE(what.find("Scenes/Bad.json"), std::string::npos) << what;
+      EXPECT_NE(what.find(c.fragment), std::string::npos) << what;
+    }
+    EXPECT_EQ(w.ObjectCount(), 0u) << "a failed load leaves nothing behind: " << c.objects;
+  }
+}
+
+TEST_F(SceneFiles, NotJsonAndNewerVersionsAreRefused) {
+  dir_.Write("Scenes/Garbage.json", "{ not json");
+  dir_.Write("Scenes/Future.json", R"({"version": 99, "objects": []})");
+  World w;
+  for (const char* name : {"Garbage", "Future", "Absent"}) {
+    try {
+      SceneLoader::LoadScene(w, name);
+      ADD_FAILURE() << name;
+    } catch (const LoadError& e) {
+      EXPECT_NE(std::string(e.what()).find(std::string("Scenes/") + name + ".json"), std::string::npos) << e.what();
+    }
+  }
+  w.SetSceneLoader(SceneLoader::LoadSceneLogged);
+  EXPECT_FALSE(w.LoadSceneNow("Garbage"));
+}
+
+TEST_F(SceneFiles, ReferencesTemplatesAndOverridesResolve) {
+  dir_.Write("Prefabs/soldier.json", R"({"version": 1, "object": {"name": "Soldier",
+      "components": [{"type": "Recorder", "label": "plain", "peer": "#gun"}],
+      "children": [{"id": "gun", "name": "Gun", "position": [0.5, 1], "components": [{"type": "Recorder"}]}]}})");
+  Scene("Good", R"([
+      {"id": "lead", "name": "Lead", "position": [2, 0], "components": [{"type": "Recorder", "peer": "#second"}]},
+      {"id": "second", "template": "Prefabs/soldier", "name": "Second", "position": [5, 0],
+       "override": {"Recorder": {"label": "changed"}}}])");
+  World w;
+  SceneLoader::LoadScene(w, "Good");
+  GameObject* lead = w.FindByName("Lead");
+  GameObject* second = w.FindByName("Second");
+  ASSERT_TRUE(lead && second);
+  auto* leadRec = lead->GetComponent<Recorder>();
+  auto* secondRec = second->GetComponent<Recorder>();
+  EXPECT_EQ(leadRec->peer.Get(), secondRec);
+  EXPECT_EQ(secondRec->label, "changed");
+  EXPECT_EQ(secondRec->peer.Get(), second->Find("Gun")->GetComponent<Recorder>()) << "template ids are its own";
+  EXPECT_FLOAT_EQ(second->Find("Gun")->GetTransform().Position().x, 5.5f);
+
+  GameObject* made = SceneLoader::Instantiate(w, "Prefabs/soldier", nullptr, Vec3{-3, 0, 0});
+  EXPECT_FLOAT_EQ(made->GetTransform().Position().x, -3);
+  EXPECT_EQ(Instantiate("Prefabs/none"), nullptr);
+}
+
+}  // namespace
+}  // namespace ink
