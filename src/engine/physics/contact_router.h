@@ -1,0 +1,99 @@
+#pragma once
+// Internal to the physics module: turns Box2D contact callbacks into component messages.
+//
+// Box2D calls BeginContact/EndContact inside its step (and EndContact also from DestroyFixture and
+// SetType), where no body may be created or destroyed. So callbacks only update the pair table and
+// queue events; Drain() delivers them once Box2D has returned. Pairs are kept per pair of
+// colliders (a capsule's three fixtures touching a wall make one pair): a trigger pair gets enter
+// when its first fixture pair touches, stay once per step and exit when the last one parts; a solid
+// pair gets one collision enter.
+//
+// Pointers in the table and queue stay valid: objects are deleted only at the end of the frame,
+// after their colliders have left the table (ColliderRemoved) and the queue has been drained.
+#include <box2d/b2_world_callbacks.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/math.h"
+
+class b2Fixture;
+
+namespace ink {
+
+class Collider2D;
+class GameObject;
+class PhysicsWorld;
+
+class ContactRouter final : public b2ContactListener, public b2ContactFilter {
+ public:
+  explicit ContactRouter(PhysicsWorld& physics) : physics_(physics) {}
+
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+
+  // After a collider's fixtures are gone: ends what is left of its pairs (queueing exits).
+  void ColliderRemoved(Collider2D* collider);
+  // Queues enter and exit for what a continuous trigger crossed since the last step.
+  void Sweep(Collider2D& mover);
+  // Delivers the queued events; a no-op when already delivering further up the stack.
+  void Drain();
+  // Drain, then trigger stay for every pair that did not begin in this step.
+  void Deliver(long long step);
+  // Forgets ended pairs; only between deliveries.
+  void Compact();
+
+  bool HasPair(const Collider2D* a, const Collider2D* b) const;
+  std::size_t PairCount() const { return index_.size(); }
+
+ private:
+  struct Key {
+    const Collider2D* a;
+    const Collider2D* b;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      auto x = reinterpret_cast<std::uintptr_t>(k.a), y = reinterpret_cast<std::uintptr_t>(k.b);
+      return static_cast<std::size_t>(x * 0x9E3779B97F4A7C15ull ^ (y + 0x7F4A7C159E3779B9ull + (x << 6)));
+    }
+  };
+  struct Pair {
+    Collider2D* a;
+    Collider2D* b;
+    std::uint64_t serial;
+    int touching;  // fixture pairs touching
+    long long enterStep;
+    bool trigger;
+    bool announced;  // enter delivered: an exit is owed
+    bool alive;
+  };
+  enum class Kind : std::uint8_t { Enter, Exit, Collision, Cross };
+  struct Event {
+    Kind kind;
+    Collider2D* a;
+    Collider2D* b;
+    GameObject* aBody;  // the Rigidbody2D's object when it is not the collider's own
+    GameObject* bBody;
+    std::uint64_t serial = 0;
+    Vec2 point, normal, relativeVelocity;  // collision: normal from a to b, velocity of a minus b
+  };
+
+  static Key MakeKey(Collider2D* a, Collider2D* b);
+  static GameObject* BodyObject(const Collider2D* c);
+  void EndPair(std::size_t index);
+  void Process(const Event& e);
+
+  PhysicsWorld& physics_;
+  std::vector<Pair> pairs_;
+  std::unordered_map<Key, std::size_t, KeyHash> index_;
+  std::vector<Event> queue_;
+  std::uint64_t nextSerial_ = 1;
+  long long step_ = 0;
+  bool draining_ = false;
+  bool hasDead_ = false;
+};
+
+}  // namespace ink

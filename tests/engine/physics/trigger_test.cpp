@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "physics_probe.h"
+
+namespace ink {
+namespace {
+
+using test::PhysicsProbe;
+using test::ProbeLog;
+
+class Triggers : public test::PhysicsTest {};
+
+// Every stay comes once per step, in consecutive steps right after the enter step.
+void ExpectStaysEveryStep(const ProbeLog& p, const char* label) {
+  auto enters = p.Steps("enter");
+  auto stays = p.Steps("stay");
+  ASSERT_EQ(enters.size(), 1u) << label;
+  ASSERT_GE(stays.size(), 3u) << label;
+  for (std::size_t i = 0; i < stays.size(); ++i) EXPECT_EQ(stays[i], enters[0] + 1 + static_cast<long long>(i)) << label;
+}
+
+TEST_F(Triggers, EnterStayExitForEveryWayAPairEnds) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject* zone, GameObject* mover)> end;
+    int moverExits;  // the side that goes away hears nothing
+    int zoneExits;
+  };
+  const Case cases[] = {
+      {"mover leaves", [](GameObject*, GameObject* m) { m->GetTransform().SetPosition({10, 0, 0}); }, 1, 1},
+      {"mover destroyed", [](GameObject*, GameObject* m) { Destroy(m); }, 0, 1},
+      {"mover deactivated", [](GameObject*, GameObject* m) { m->SetActive(false); }, 0, 1},
+      {"zone destroyed", [](GameObject* z, GameObject*) { Destroy(z); }, 1, 0},
+      {"zone deactivated", [](GameObject* z, GameObject*) { z->SetActive(false); }, 1, 0},
+      {"zone collider disabled", [](GameObject* z, GameObject*) { z->GetComponent<BoxCollider2D>()->SetEnabled(false); }, 1, 1},
+  };
+  for (const Case& c : cases) {
+    World w;
+    auto& physics = *w.AddSystem(std::make_unique<PhysicsWorld>());
+    GameObject* zone = w.CreateObject("Zone");
+    // Logs, not probes: the probe of a destroyed object is gone.
+    std::shared_ptr<ProbeLog> zoneLog = zone->AddComponent<PhysicsProbe>()->log;
+    auto& zoneProbe = *zoneLog;
+    zone->AddComponent<BoxCollider2D>()->SetTrigger(true);
+    GameObject* mover = w.CreateObject("Mover");
+    mover->GetTransform().SetPosition({0.2f, 0, 0});
+    std::shared_ptr<ProbeLog> moverLog = mover->AddComponent<PhysicsProbe>()->log;
+    auto& moverProbe = *moverLog;
+    mover->AddComponent<Rigidbody2D>()->SetBodyType(BodyType::Kinematic);
+    mover->AddComponent<CircleCollider2D>()->SetTrigger(true);
+
+    for (int i = 0; i < 12; ++i) w.Tick(1 / 60.f);
+    c.end(zone, mover);
+    for (int i = 0; i < 12; ++i) w.Tick(1 / 60.f);
+
+    EXPECT_EQ(zoneProbe.Count("enter", "Mover"), 1) << c.name;
+    EXPECT_EQ(moverProbe.Count("enter", "Zone"), 1) << c.name;
+    EXPECT_EQ(zoneProbe.Count("exit", "Mover"), c.zoneExits) << c.name;
+    EXPECT_EQ(moverProbe.Count("exit", "Zone"), c.moverExits) << c.name;
+    ExpectStaysEveryStep(zoneProbe, c.name);
+    ExpectStaysEveryStep(moverProbe, c.name);
+    // Nothing after the end of the pair.
+    for (ProbeLog* p : {&zoneProbe, &moverProbe}) {
+      auto exits = p->Steps("exit");
+      if (!exits.empty()) {
+        EXPECT_LE(p->Steps("stay").back(), exits[0]) << c.name;
+      }
+    }
+    EXPECT_EQ(physics.StepCount(), 20) << c.name;  // 24 frames at 60 Hz are 20 steps at 50 Hz
+  }
+}
+
+TEST_F(Triggers, ChildColliderTellsItsObjectAndTheBodysObject) {
+  Wall("Zone", {0, 0}, {2, 2}, true);
+  GameObject* soldier = Make("Soldier", {0, 5});
+  auto& soldierProbe = *soldier->AddComponent<PhysicsProbe>();
+  auto* rb = soldier->AddComponent<Rigidbody2D>();
+  GameObject* hitbox = world.CreateObject("Hitbox", soldier);
+  hitbox->GetTransform().SetLocalPosition({0, -1, 0});
+  auto& hitboxProbe = *hitbox->AddComponent<PhysicsProbe>();
+  auto* box = hitbox->AddComponent<BoxCollider2D>();
+  box->SetSize({0.5f, 0.5f});
+  EXPECT_EQ(box->AttachedRigidbody(), rb);
+  EXPECT_NEAR(box->WorldCenter().y, 4, 1e-4);
+
+  Frames(90);  // falls through the trigger zone and out below it
+  EXPECT_EQ(hitboxProbe.Count("enter", "Zone"), 1);
+  EXPECT_EQ(soldierProbe.Count("enter", "Zone"), 1);
+  EXPECT_EQ(ProbeOf(box->AttachedRigidbody()).Count("exit", "Zone"), 1);
+  EXPECT_EQ(ProbeOf(world.FindByName("Zone")).Count("enter", "Hitbox"), 1);
+}
+
+TEST_F(Triggers, ExitOnDestroyDoesNotReachDyingComponentsAndSurvivorMayActAtOnce) {
+  // The survivor's exit handler destroys and deactivates other things while the world is tearing
+  // the mover down; nothing may touch freed memory (run under AddressSanitizer).
+  class Reactor : public Component {
+   public:
+    GameObject* victim = nullptr;
+    int exits = 0;
+    void OnTriggerExit2D(Collider2D& other) override {
+      ++exits;
+      EXPECT_TRUE(other.OwnerPtr() != nullptr);
+      if (victim) {
+        victim->SetActive(false);
+        Destroy(victim);
+        victim = nullptr;
+      }
+    }
+  };
+  auto* zone = Wall("Zone", {0, 0}, {4, 4}, true);
+  auto* reactor = zone->Owner().AddComponent<Reactor>();
+  Rigidbody2D* a = Ball("A", {0.5f, 0}, BodyType::Kinematic, true);
+  Rigidbody2D* b = Ball("B", {-0.5f, 0}, BodyType::Kinematic, true);
+  reactor->victim = &b->Owner();
+  Frames(5);
+  Destroy(&a->Owner());
+  Frames(5);
+  EXPECT_EQ(reactor->exits, 2);  // A destroyed, then B deactivated by the handler itself
+  EXPECT_EQ(ProbeOf(zone).Count("exit"), 2);
+  EXPECT_EQ(world.FindByName("A"), nullptr);
+}
+
+TEST_F(Triggers, FastMoversDoNotSkipThinColliders) {
+  struct Case {
+    const char* name;
+    float perFrame;     // units moved per 1/60 s frame
+    float thickness;    // of the wall
+    bool wallIsTrigger;
+    bool byVelocity;    // moved by velocity rather than by its transform
+  };
+  const Case cases[] = {
+      {"transform, thin solid wall", 1.0f, 0.1f, false, false},
+      {"transform, thin trigger wall", 1.0f, 0.1f, true, false},
+      {"transform, very fast", 4.0f, 0.05f, false, false},
+      {"velocity, thin solid wall", 1.0f, 0.1f, false, true},
+  };
+  for (const Case& c : cases) {
+    World w;
+    w.AddSystem(std::make_unique<PhysicsWorld>());
+    GameObject* wall = w.CreateObject("Wall");
+    wall->GetTransform().SetPosition({5.03f, 0, 0});
+    auto& wallProbe = *wall->AddComponent<PhysicsProbe>();
+    auto* box = wall->AddComponent<BoxCollider2D>();
+    box->SetSize({c.thickness, 3});
+    box->SetTrigger(c.wallIsTrigger);
+    GameObject* bullet = w.CreateObject("Bullet");
+    auto& bulletProbe = *bullet->AddComponent<PhysicsProbe>();
+    auto* rb = bullet->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(BodyType::Kinematic);
+    auto* circle = bullet->AddComponent<CircleCollider2D>();
+    circle->SetRadius(0.02f);
+    circle->SetTrigger(true);
+    circle->SetContinuous(true);
+    if (c.byVelocity) rb->SetVelocity({c.perFrame * 60, 0});
+    for (int i = 0; i < 30; ++i) {
+      if (!c.byVelocity) bullet->GetTransform().Translate({c.perFrame, 0, 0});
+      w.Tick(1 / 60.f);
+    }
+    EXPECT_GT(bullet->GetTransform().Position().x, 10) << c.name;
+    EXPECT_EQ(wallProbe.Count("enter", "Bullet"), 1) << c.name;
+    EXPECT_EQ(bulletProbe.Count("enter", "Wall"), 1) << c.name;
+    EXPECT_EQ(wallProbe.Count("exit", "Bullet"), 1) << c.name;
+  }
+}
+
+TEST_F(Triggers, SlowContinuousMoverIsReportedOnceByBox2DNotTwice) {
+  // Ends steps inside the wall: Box2D reports the pair, the sweep must not add a second enter.
+  auto* wall = Wall("Wall", {2, 0}, {1, 3});
+  Rigidbody2D* rb = Ball("Bullet", {0, 0}, BodyType::Kinematic, true, 0.05f);
+  rb->Owner().GetComponent<CircleCollider2D>()->SetContinuous(true);
+  for (int i = 0; i < 60; ++i) {
+    rb->Owner().GetTransform().Translate({0.1f, 0, 0});
+    Frames(1);
+  }
+  EXPECT_EQ(ProbeOf(wall).Count("enter"), 1);
+  EXPECT_EQ(ProbeOf(wall).Count("exit"), 1);
+  EXPECT_GT(ProbeOf(wall).Count("stay"), 3);
+}
+
+}  // namespace
+}  // namespace ink
