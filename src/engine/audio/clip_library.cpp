@@ -1,0 +1,53 @@
+#include "engine/audio/clip_library.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/audio_device.h"
+#include "engine/base/log.h"
+
+namespace ink {
+
+std::vector<float> Render(const ClipDescription& clip) {
+  if (clip.tune) return RenderTune(*clip.tune, AudioDevice::kSampleRate);
+  return SynthesizeLayers(clip.layers, AudioDevice::kSampleRate);
+}
+
+std::size_t ClipLibrary::LoadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Log::Error(file.string() + ": cannot be read; no sounds from it");
+    return 0;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return LoadText(text.str(), file.string());
+}
+
+std::size_t ClipLibrary::LoadText(std::string_view json, std::string_view source) {
+  std::size_t loaded = 0;
+  for (const ClipDescription& description : ParseSoundFile(json, source)) {
+    Add(std::make_unique<Clip>(description.name, Render(description)));
+    ++loaded;
+  }
+  return loaded;
+}
+
+void ClipLibrary::Add(std::unique_ptr<Clip> clip) {
+  const std::string name = clip->Name();
+  clips_[name] = std::move(clip);
+}
+
+const Clip* ClipLibrary::Find(std::string_view name) const {
+  if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
+  if (missingReported_.emplace(name).second) Log::Warning("audio: no clip named '" + std::string(name) + "'");
+  return nullptr;
+}
+
+std::vector<std::string> ClipLibrary::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, clip] : clips_) names.push_back(name);
+  return names;
+}
+
+}  // namespace ink
