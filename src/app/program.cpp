@@ -5,7 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/registration.h"
-#include "app/run_headless.h"
+#include "app/run_game.h"
 #include "app/validate_assets.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -43,7 +43,7 @@ int RunProgram(const std::vector<std::string>& args) {
   RegisterAllComponents();
   if (o.validate) return ValidateAssets();
   if (o.scene.empty()) o.scene = kFirstScene;
-  return RunHeadless(o);
+  return RunGame(o);
 }
 
 }  // namespace inkfront

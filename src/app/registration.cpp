@@ -1,11 +1,24 @@
 #include "app/registration.h"
 
+#include "app/sandbox/register_sandbox.h"
+#include "engine/audio/register_audio.h"
+#include "engine/physics/register_physics.h"
+#include "engine/render/register_render.h"
+#include "engine/skeleton/register_skeleton.h"
+#include "engine/ui/register_ui.h"
+
 namespace inkfront {
 
 void RegisterAllComponents() {
   static bool done = false;
   if (done) return;
   done = true;
+  ink::RegisterRenderComponents();
+  ink::RegisterPhysicsComponents();
+  ink::RegisterUiComponents();
+  ink::RegisterSkeletonComponents();
+  ink::RegisterAudioComponents();
+  RegisterSandboxComponents();
 }
 
 }  // namespace inkfront

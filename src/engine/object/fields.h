@@ -49,8 +49,10 @@ template <class Self>
 class FieldList {
  public:
   explicit FieldList(std::vector<FieldInfo>& out) : out_(out) {}
-  template <class F>
-  FieldList& Field(std::string name, F Self::*member) {
+  // Members of a base class are welcome too.
+  template <class F, class Base>
+    requires std::is_base_of_v<Base, Self>
+  FieldList& Field(std::string name, F Base::*member) {
     out_.push_back(FieldInfo{
         std::move(name),
         [member](void* self, const Json& v, LoadContext& ctx) {

@@ -41,12 +41,15 @@ template <class T>
 class TypeBuilder {
  public:
   explicit TypeBuilder(ComponentType& type) : type_(type), fields_(type.fields) {}
-  template <class F>
-  TypeBuilder& Field(std::string name, F T::*member) {
+  template <class F, class Base>
+    requires std::is_base_of_v<Base, T>
+  TypeBuilder& Field(std::string name, F Base::*member) {
     fields_.Field(std::move(name), member);
     return *this;
   }
-  TypeBuilder& Method(std::string name, void (T::*method)()) {
+  template <class Base>
+    requires std::is_base_of_v<Base, T>
+  TypeBuilder& Method(std::string name, void (Base::*method)()) {
     type_.methods.emplace_back(std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(); });
     return *this;
   }

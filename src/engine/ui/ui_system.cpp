@@ -125,7 +125,7 @@ void UiSystem::PointerUp(Vec2 at, int id) {
   if (UiBehaviour* target = p.target.Get()) target->OnUiRelease(MakeEvent(id, p, at, target));
 }
 
-void UiSystem::Render() {
+void UiSystem::DrawAll() {
   LayOut();
   if (!painter_) return;
   for (Canvas* c : Canvases()) Draw(*c);

@@ -9,7 +9,7 @@
 // on a plain graphic (a panel) takes the press too, so taps on the HUD never reach the world. When
 // nothing is hit, the fallback hook is asked (the app connects it to taps on colliders).
 //
-// Render() lays every canvas out for the screen size and draws them above the world through the
+// DrawAll() lays every canvas out for the screen size and draws them above the world through the
 // painter (none set: nothing is drawn).
 #include <functional>
 #include <map>
@@ -52,7 +52,9 @@ class UiSystem final : public WorldSystem {
   // Whether a pointer currently belongs to the UI.
   bool Captured(int pointerId) const { return pointers_.count(pointerId) > 0; }
 
-  void Render() override;
+  // Draws every active canvas now, through the painter. The world renderer calls this after the
+  // world, as its overlay, so the world's own Render pass leaves the UI alone.
+  void DrawAll();
   void SceneUnloading() override { pointers_.clear(); }
 
  private:

@@ -1,0 +1,44 @@
+#include "app/run_game.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/app/application.h"
+#include "engine/base/log.h"
+#include "engine/app/presentation.h"
+#include "engine/object/scene_loader.h"
+#include "engine/object/world.h"
+
+namespace inkfront {
+
+int RunGame(const CommandLine& o) {
+  ink::AppOptions app;
+  app.headless = o.headless;
+  app.frames = o.frames.value_or(-1);
+  app.screenshot = o.screenshot;
+  app.width = o.width;
+  app.height = o.height;
+  app.fullscreen = o.fullscreen;
+  if (!app.headless && !ink::Application::HasDisplay()) {
+    std::printf("No display found: running headless instead.\n");
+    app.headless = true;
+  }
+
+  // Headless runs are silent by design; don't let the sound driver probe for hardware.
+  if (app.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  ink::World world;
+  ink::Presentation::Install(world);
+  world.SetSceneLoader(ink::SceneLoader::LoadSceneLogged);
+  if (!world.LoadSceneNow(o.scene)) {
+    std::fprintf(stderr, "inkfront: scene '%s' could not be loaded\n", o.scene.c_str());
+    return 1;
+  }
+  ink::AppResult result = ink::Application::Run(world, app);
+  std::printf("ran scene '%s' for %lld frames%s: %.2f s of game time, %zu objects, %d warnings, %d errors\n",
+              world.ActiveSceneName().c_str(), result.frames, app.headless ? " headless" : "", world.GetClock().time,
+              world.ObjectCount(), ink::Log::Count(ink::LogLevel::Warning), ink::Log::Count(ink::LogLevel::Error));
+  if (!app.screenshot.empty() && result.exitCode == 0) std::printf("screenshot: %s\n", app.screenshot.c_str());
+  return result.exitCode;
+}
+
+}  // namespace inkfront

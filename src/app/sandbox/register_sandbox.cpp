@@ -1,0 +1,15 @@
+#include "app/sandbox/register_sandbox.h"
+
+#include "app/sandbox/sandbox_controls.h"
+#include "app/sandbox/trigger_light.h"
+#include "engine/object/registry.h"
+
+namespace inkfront {
+
+void RegisterSandboxComponents() {
+  auto& r = ink::ComponentRegistry::Instance();
+  r.Register<TriggerLight>("TriggerLight");
+  r.Register<SandboxControls>("SandboxControls");
+}
+
+}  // namespace inkfront

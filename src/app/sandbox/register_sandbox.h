@@ -1,0 +1,7 @@
+#pragma once
+
+namespace inkfront {
+
+void RegisterSandboxComponents();
+
+}  // namespace inkfront

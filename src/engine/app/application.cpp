@@ -1,0 +1,121 @@
+#include "engine/app/application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/object/world.h"
+#include "engine/render/render_system.h"
+#include "engine/render/render_target.h"
+
+namespace ink {
+namespace {
+// Reads back what the window's renderer drew last and writes it as a PNG.
+bool SaveWindowPng(SDL_Renderer* renderer, const std::string& path) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  if (!shot) return false;
+  bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!ok) Log::Error("screenshot: cannot write " + path + ": " + SDL_GetError());
+  SDL_FreeSurface(shot);
+  return ok;
+}
+}  // namespace
+
+bool Application::HasDisplay() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && *driver) return std::string(driver) != "dummy" && std::string(driver) != "offscreen";
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+AppResult Application::Run(World& world, const AppOptions& options) {
+  return options.headless ? RunHeadless(world, options) : RunWindowed(world, options);
+}
+
+AppResult Application::RunHeadless(World& world, const AppOptions& o) {
+  AppResult result;
+  const long long frames = o.frames < 0 ? 600 : o.frames;
+  for (long long i = 0; i < frames; ++i) {
+    if (o.beforeFrame) o.beforeFrame(world);
+    world.Tick(kHeadlessFrameTime);
+    ++result.frames;
+    if (o.afterFrame && !o.afterFrame(world)) break;
+  }
+  if (!o.screenshot.empty()) {
+    auto target = HeadlessTarget::Create(o.width, o.height);
+    if (!target) {
+      result.exitCode = 1;
+      return result;
+    }
+    result.renderer = target->Description();
+    RenderSystem& rs = RenderSystem::Of(world);
+    rs.SetTarget(target->Renderer(), target->Width(), target->Height());
+    rs.DrawFrame();
+    if (!target->SavePng(o.screenshot)) result.exitCode = 1;
+    rs.SetTarget(nullptr, 0, 0);
+  }
+  return result;
+}
+
+AppResult Application::RunWindowed(World& world, const AppOptions& o) {
+  AppResult result;
+  WindowOptions wo;
+  wo.title = o.title;
+  wo.width = o.width;
+  wo.height = o.height;
+  wo.fullscreen = o.fullscreen;
+  auto window = Window::Create(wo);
+  if (!window) {
+    result.exitCode = 1;
+    return result;
+  }
+  result.renderer = window->RendererName();
+  RenderSystem& rs = RenderSystem::Of(world);
+
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  bool running = true;
+  while (running) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED: world.NotifyPause(true); break;
+          case SDL_WINDOWEVENT_RESTORED: world.NotifyPause(false); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: world.NotifyFocus(false); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: world.NotifyFocus(true); break;
+          default: break;
+        }
+      }
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window->ToggleFullscreen();
+      Input::HandleEvent(e);
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(window->Renderer(), &w, &h);
+    rs.SetTarget(window->Renderer(), w, h);
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+    last = now;
+    if (o.beforeFrame) o.beforeFrame(world);
+    world.Tick(dt);
+    ++result.frames;
+    if (o.afterFrame && !o.afterFrame(world)) running = false;
+    if (o.frames >= 0 && result.frames >= o.frames) running = false;
+    // The last frame is read back before presenting: afterwards the back buffer is undefined.
+    if (!running && !o.screenshot.empty() && !SaveWindowPng(window->Renderer(), o.screenshot)) result.exitCode = 1;
+    SDL_RenderPresent(window->Renderer());
+  }
+  rs.SetTarget(nullptr, 0, 0);
+  world.NotifyQuit();
+  return result;
+}
+
+}  // namespace ink

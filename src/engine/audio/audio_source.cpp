@@ -1,0 +1,47 @@
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_system.h"
+#include "engine/object/game_object.h"
+
+namespace ink {
+
+void AudioSource::Start() {
+  if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::Play() {
+  AudioSystem& audio = AudioSystem::Of(Owner().GetWorld());
+  const Clip* c = audio.FindClip(clip);
+  if (!c) return;  // the library has logged the unknown name once
+  Stop();
+  handle_ = audio.Player().Play(*c, std::clamp(volume, 0.0f, 1.0f), loop);
+}
+
+void AudioSource::PlayOneShot(const std::string& name, float volumeScale) {
+  AudioSystem& audio = AudioSystem::Of(Owner().GetWorld());
+  if (const Clip* c = audio.FindClip(name)) audio.Player().Play(*c, std::clamp(volume * volumeScale, 0.0f, 1.0f), false);
+}
+
+void AudioSource::Stop() {
+  if (!handle_ || !OwnerPtr()) return;
+  if (auto* audio = Owner().GetWorld().GetSystem<AudioSystem>()) audio->Player().Stop(handle_);
+  handle_ = {};
+}
+
+bool AudioSource::IsPlaying() const {
+  if (!handle_ || !OwnerPtr()) return false;
+  auto* audio = Owner().GetWorld().GetSystem<AudioSystem>();
+  return audio && audio->Player().IsPlaying(handle_);
+}
+
+void AudioSource::SetVolume(float v) {
+  volume = std::clamp(v, 0.0f, 1.0f);
+  if (!handle_ || !OwnerPtr()) return;
+  if (auto* audio = Owner().GetWorld().GetSystem<AudioSystem>()) audio->Player().SetVolume(handle_, volume);
+}
+
+}  // namespace ink

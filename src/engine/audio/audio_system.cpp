@@ -1,0 +1,33 @@
+#include "engine/audio/audio_system.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "engine/object/assets.h"
+
+namespace ink {
+
+AudioSystem& AudioSystem::Of(World& world) {
+  if (auto* a = world.GetSystem<AudioSystem>()) return *a;
+  return *world.AddSystem(std::make_unique<AudioSystem>());
+}
+
+AudioSystem::AudioSystem() {
+  device_.Open();
+  player_ = std::make_unique<SoundPlayer>(device_);
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(Assets::Root() / "Sounds", ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());  // a fixed order: a later file may not silently win by chance
+  for (const auto& f : files) clips_.LoadFile(f);
+}
+
+AudioSystem::~AudioSystem() {
+  player_->StopAll();
+  player_.reset();
+}
+
+}  // namespace ink

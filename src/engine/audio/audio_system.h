@@ -1,0 +1,36 @@
+#pragma once
+// AudioSystem: the world's sound. Opens the device (silently on SDL's dummy driver when there is
+// no sound device: the game never fails for want of sound), synthesizes the clip library from
+// assets/Sounds/*.json once, and keeps the global listener volume.
+#include <memory>
+#include <string_view>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/clip_library.h"
+#include "engine/audio/sound_player.h"
+#include "engine/object/world.h"
+
+namespace ink {
+
+class AudioSystem final : public WorldSystem {
+ public:
+  // The world's audio, opened and loaded on first use.
+  static AudioSystem& Of(World& world);
+  AudioSystem();
+  ~AudioSystem() override;
+
+  SoundPlayer& Player() { return *player_; }
+  ClipLibrary& Clips() { return clips_; }
+  const Clip* FindClip(std::string_view name) const { return clips_.Find(name); }
+  bool Silent() const { return device_.Silent(); }
+
+  float ListenerVolume() const { return device_.ListenerVolume(); }
+  void SetListenerVolume(float volume) { device_.SetListenerVolume(volume); }
+
+ private:
+  AudioDevice device_;
+  std::unique_ptr<SoundPlayer> player_;
+  ClipLibrary clips_;
+};
+
+}  // namespace ink

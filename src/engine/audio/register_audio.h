@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ink {
+
+void RegisterAudioComponents();
+
+}  // namespace ink

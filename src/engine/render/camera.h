@@ -1,0 +1,23 @@
+#pragma once
+// Camera: the view of the world. The main camera (tagged "MainCamera", else the first one found)
+// is the one the world is drawn through; it looks along z at its object's x and y.
+#include "engine/base/math.h"
+#include "engine/object/component.h"
+#include "engine/object/registry.h"
+
+namespace ink {
+
+class World;
+
+class Camera : public Component {
+ public:
+  static void Describe(TypeBuilder<Camera>& t) {
+    t.Field("orthographicSize", &Camera::orthographicSize).Field("background", &Camera::background);
+  }
+  float orthographicSize = 6;  // world units from the centre to the top edge
+  Color background{0.93f, 0.92f, 0.88f, 1};
+
+  static Camera* Main(const World& world);
+};
+
+}  // namespace ink

@@ -1,0 +1,19 @@
+#include "engine/render/drawable.h"
+
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/render/render_system.h"
+
+namespace ink {
+
+void Drawable::OnEnable() { RenderSystem::Of(Owner().GetWorld()).Add(this); }
+void Drawable::OnDisable() { RenderSystem::Of(Owner().GetWorld()).Remove(this); }
+
+Affine2 ToAffine(const Transform& transform) {
+  Matrix2D m = transform.WorldMatrix();
+  return {m.a, m.b, m.c, m.d, m.tx, m.ty};
+}
+
+Affine2 Drawable::WorldTransform() const { return ToAffine(GetTransform()); }
+
+}  // namespace ink

@@ -1,0 +1,17 @@
+#include "engine/render/register_render.h"
+
+#include "engine/object/registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace ink {
+
+void RegisterRenderComponents() {
+  auto& r = ComponentRegistry::Instance();
+  r.Register<Camera>("Camera");
+  r.Register<SpriteRenderer>("SpriteRenderer");
+  r.Register<ParticleSystem>("ParticleSystem");
+}
+
+}  // namespace ink

@@ -1,0 +1,70 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+
+#include "engine/object/assets.h"
+#include "engine/object/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/particle_effect.h"
+
+namespace ink {
+
+RenderSystem& RenderSystem::Of(World& world) {
+  if (auto* s = world.GetSystem<RenderSystem>()) return *s;
+  return *world.AddSystem(std::make_unique<RenderSystem>(world));
+}
+
+RenderSystem::RenderSystem(World& world) : world_(world), sprites_(Assets::Root()) {}
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::SetTarget(SDL_Renderer* renderer, int width, int height) {
+  if (renderer != renderer_)
+    for (auto& listener : targetListeners_) listener(renderer);
+  renderer_ = renderer;
+  width_ = width;
+  height_ = height;
+  vector_ = renderer ? std::make_unique<VectorRenderer>(renderer) : nullptr;
+}
+
+void RenderSystem::Add(Drawable* drawable) {
+  if (std::find(drawables_.begin(), drawables_.end(), drawable) == drawables_.end()) drawables_.push_back(drawable);
+}
+
+void RenderSystem::Remove(Drawable* drawable) { std::erase(drawables_, drawable); }
+
+std::shared_ptr<const ParticleEffect> RenderSystem::Effect(const std::string& name) {
+  if (auto it = effects_.find(name); it != effects_.end()) return it->second;
+  std::shared_ptr<const ParticleEffect> fx;
+  if (name.find("..") == std::string::npos) {
+    if (auto loaded = LoadParticleEffect(Assets::PathOf(name), &sprites_))
+      fx = std::make_shared<const ParticleEffect>(std::move(*loaded));
+  }
+  effects_[name] = fx;  // a broken effect is logged once and stays absent
+  return fx;
+}
+
+void RenderSystem::Render() { DrawFrame(); }
+
+void RenderSystem::DrawFrame() {
+  if (!renderer_ || !vector_) return;
+  Color background{0.93f, 0.92f, 0.88f, 1};
+  camera_ = Camera2D({0, 0}, 6, width_, height_);
+  if (Camera* cam = Camera::Main(world_)) {
+    Vec3 p = cam->GetTransform().Position();
+    camera_ = Camera2D({p.x, p.y}, cam->orthographicSize, width_, height_);
+    background = cam->background;
+  }
+  SDL_SetRenderDrawColor(renderer_, background.R8(), background.G8(), background.B8(), 255);
+  SDL_RenderClear(renderer_);
+  vector_->SetView(camera_);
+  list_.Clear();
+  for (Drawable* d : drawables_)
+    if (d->IsActiveAndEnabled()) d->Submit(list_, *this);
+  for (auto& submit : submitters_) submit(list_);
+  list_.Draw(*vector_);
+  vector_->Flush();
+  for (auto& overlay : overlays_) overlay(renderer_, width_, height_);
+}
+
+}  // namespace ink

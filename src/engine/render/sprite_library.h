@@ -1,0 +1,32 @@
+#pragma once
+// Vector sprites by name, loaded and tessellated once. A name is a path under the asset root
+// without its extension: "Effects/sprites/sleeve" is <root>/Effects/sprites/sleeve.json.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/vector_sprite.h"
+
+namespace ink {
+
+class SpriteLibrary {
+ public:
+  explicit SpriteLibrary(std::filesystem::path root) : root_(std::move(root)) {}
+
+  const std::filesystem::path& Root() const { return root_; }
+  std::filesystem::path PathOf(const std::string& name) const { return root_ / (name + ".json"); }
+  // Null (after logging why) when the file is missing or malformed; a failure is remembered, so
+  // the log names it once.
+  std::shared_ptr<const SpriteMesh> Get(const std::string& name, std::string* error = nullptr);
+
+ private:
+  struct Entry {
+    std::shared_ptr<const SpriteMesh> mesh;
+    std::string error;
+  };
+  std::filesystem::path root_;
+  std::map<std::string, Entry, std::less<>> cache_;
+};
+
+}  // namespace ink

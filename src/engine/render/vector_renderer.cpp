@@ -1,0 +1,318 @@
+#include "engine/render/vector_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace ink {
+namespace {
+constexpr std::size_t kFlushVertices = 1u << 20;
+constexpr float kMaxMiter = 4.0f;  // fringe spikes at sharp corners are cut to this many widths
+
+SDL_Color ToSdl(Color c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
+
+std::uint8_t Multiply(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
+
+Vec2 Pos(const SDL_Vertex& v) { return {v.position.x, v.position.y}; }
+
+// The software renderer turns two uniform triangles sharing an edge that form an axis-aligned
+// rectangle into an integer rectangle fill, which leaves seams against neighbouring geometry.
+bool FormsAxisRectangle(const Vec2 (&p)[4]) {
+  float xs[2], ys[2];
+  int nx = 0, ny = 0;
+  for (const Vec2& q : p) {
+    if (!(nx > 0 && xs[0] == q.x) && !(nx > 1 && xs[1] == q.x)) {
+      if (nx == 2) return false;
+      xs[nx++] = q.x;
+    }
+    if (!(ny > 0 && ys[0] == q.y) && !(ny > 1 && ys[1] == q.y)) {
+      if (ny == 2) return false;
+      ys[ny++] = q.y;
+    }
+  }
+  return nx == 2 && ny == 2;
+}
+}  // namespace
+
+VectorRenderer::VectorRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  vertices_.reserve(4096);
+  indices_.reserve(8192);
+}
+
+void VectorRenderer::SetView(const Camera2D& camera) {
+  SetView(camera.WorldToScreenTransform());
+  const Viewport& v = camera.GetViewport();
+  cull_ = Cull{static_cast<float>(v.x) - 2, static_cast<float>(v.y) - 2, static_cast<float>(v.x + v.width) + 2,
+               static_cast<float>(v.y + v.height) + 2};
+}
+
+void VectorRenderer::SetView(const Affine2& worldToScreen) {
+  view_ = worldToScreen;
+  pixelsPerUnit_ = std::sqrt(std::fabs(view_.Determinant()));
+  cull_.reset();
+}
+
+void VectorRenderer::BeginDraw() {
+  if (vertices_.size() > kFlushVertices) Flush();
+}
+
+bool VectorRenderer::Culled(Vec2 lo, Vec2 hi) const {
+  return cull_ && (hi.x < cull_->minX || hi.y < cull_->minY || lo.x > cull_->maxX || lo.y > cull_->maxY);
+}
+
+void VectorRenderer::Mode(bool blend) {
+  if (runs_.empty() || runs_.back().blend != blend) runs_.push_back({indices_.size(), blend});
+}
+
+void VectorRenderer::EmitTriangles(const int* idx, std::size_t count, int base, bool opaque) {
+  Mode(!opaque);
+  int prev[3] = {-1, -1, -1};
+  for (std::size_t t = 0; t + 2 < count; t += 3) {
+    int tri[3] = {idx[t] + base, idx[t + 1] + base, idx[t + 2] + base};
+    if (prev[0] >= 0) {
+      int shared = 0, fresh = -1;
+      for (int k = 0; k < 3; ++k) {
+        if (tri[k] == prev[0] || tri[k] == prev[1] || tri[k] == prev[2]) ++shared;
+        else fresh = k;
+      }
+      if (shared == 2) {
+        const Vec2 quad[4] = {Pos(vertices_[prev[0]]), Pos(vertices_[prev[1]]), Pos(vertices_[prev[2]]), Pos(vertices_[tri[fresh]])};
+        if (FormsAxisRectangle(quad)) {
+          // Give this triangle its own copy of a shared corner: SDL then sees no pair.
+          const int k = (fresh + 1) % 3;
+          vertices_.push_back(vertices_[tri[k]]);
+          tri[k] = static_cast<int>(vertices_.size() - 1);
+        }
+      }
+    }
+    indices_.insert(indices_.end(), tri, tri + 3);
+    std::copy(tri, tri + 3, prev);
+  }
+}
+
+void VectorRenderer::EmitFringe(const std::uint32_t* loop, std::size_t n, int base, float orientation) {
+  if (feather_ <= 0 || n < 3) return;
+  Mode(true);
+  const int outer = static_cast<int>(vertices_.size());
+  auto outward = [orientation](Vec2 e) {
+    const float len = e.Length();
+    return len > 1e-6f ? Vec2{e.y, -e.x} * (orientation / len) : Vec2{};
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const int here = static_cast<int>(loop[i]) + base;
+    const Vec2 p = Pos(vertices_[here]);
+    const Vec2 before = Pos(vertices_[static_cast<int>(loop[(i + n - 1) % n]) + base]);
+    const Vec2 after = Pos(vertices_[static_cast<int>(loop[(i + 1) % n]) + base]);
+    Vec2 n1 = outward(p - before), n2 = outward(after - p);
+    if (n1 == Vec2{}) n1 = n2;
+    if (n2 == Vec2{}) n2 = n1;
+    const Vec2 sum = n1 + n2;
+    const float len = sum.Length();
+    Vec2 offset = n1 * feather_;
+    if (len > 1e-3f) {
+      const Vec2 m = sum / len;
+      offset = m * (feather_ / std::max(Vec2::Dot(m, n1), 1.0f / kMaxMiter));
+    }
+    SDL_Vertex v = vertices_[here];
+    v.position = {p.x + offset.x, p.y + offset.y};
+    v.color.a = 0;
+    vertices_.push_back(v);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t j = (i + 1) % n;
+    const int a = static_cast<int>(loop[i]) + base, b = static_cast<int>(loop[j]) + base;
+    const int oa = outer + static_cast<int>(i), ob = outer + static_cast<int>(j);
+    indices_.insert(indices_.end(), {a, b, ob, a, ob, oa});
+  }
+}
+
+void VectorRenderer::EmitConvex(std::span<const Vec2> pts, SDL_Color color) {
+  const std::size_t n = pts.size();
+  if (n < 3 || color.a == 0) return;
+  double area2 = 0;
+  Vec2 centre;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 a = pts[i], b = pts[(i + 1) % n];
+    area2 += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    centre += a;
+  }
+  if (area2 == 0) return;
+  centre = centre / static_cast<float>(n);
+  const int base = static_cast<int>(vertices_.size());
+  vertices_.push_back({{centre.x, centre.y}, color, {0, 0}});
+  for (Vec2 p : pts) vertices_.push_back({{p.x, p.y}, color, {0, 0}});
+  // A fan about the centre: a quad becomes four triangles, never a rectangle pair.
+  scratchFan_.clear();
+  for (std::size_t i = 0; i < n; ++i)
+    scratchFan_.insert(scratchFan_.end(), {0, 1 + static_cast<int>(i), 1 + static_cast<int>((i + 1) % n)});
+  EmitTriangles(scratchFan_.data(), scratchFan_.size(), base, color.a == 255);
+  scratchLoop_.resize(n);
+  std::iota(scratchLoop_.begin(), scratchLoop_.end(), 1u);
+  EmitFringe(scratchLoop_.data(), n, base, area2 > 0 ? 1.0f : -1.0f);
+}
+
+void VectorRenderer::DrawSprite(const SpriteMesh& mesh, const Affine2& spriteToWorld, Color tint) {
+  if (mesh.vertices.empty()) return;
+  const Affine2 m = view_ * spriteToWorld;
+  const float det = m.Determinant();
+  if (!(std::fabs(det) > 1e-12f)) return;
+  if (cull_) {
+    const Vec2 corners[4] = {m.Apply(mesh.boundsMin), m.Apply({mesh.boundsMax.x, mesh.boundsMin.y}), m.Apply(mesh.boundsMax),
+                             m.Apply({mesh.boundsMin.x, mesh.boundsMax.y})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (Vec2 c : corners) {
+      lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+      hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    if (Culled(lo - Vec2{feather_, feather_}, hi + Vec2{feather_, feather_})) return;
+  }
+  BeginDraw();
+  const SDL_Color t = ToSdl(tint);
+  const bool tinted = !(t.r == 255 && t.g == 255 && t.b == 255 && t.a == 255);
+  const int base = static_cast<int>(vertices_.size());
+  for (const SDL_Vertex& v : mesh.vertices) {
+    SDL_Vertex out = v;
+    const Vec2 p = m.Apply({v.position.x, v.position.y});
+    out.position = {p.x, p.y};
+    if (tinted) out.color = {Multiply(v.color.r, t.r), Multiply(v.color.g, t.g), Multiply(v.color.b, t.b), Multiply(v.color.a, t.a)};
+    vertices_.push_back(out);
+  }
+  const float orientation = det > 0 ? 1.0f : -1.0f;
+  // Every vertex of a shape has the shape's colour.
+  auto colourOf = [&](const MeshShape& s) { return vertices_[mesh.indices[s.firstIndex] + base].color; };
+  auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+  const std::size_t count = mesh.shapes.size();
+  for (std::size_t first = 0; first < count;) {
+    const MeshShape& head = mesh.shapes[first];
+    // An invisible shape is skipped whole (its fringe would be a uniform, rectangle-prone strip).
+    if (head.indexCount == 0 || colourOf(head).a == 0) {
+      ++first;
+      continue;
+    }
+    // A run of opaque shapes of one colour draws its insides first and its fringes after: a fringe
+    // over a neighbour of the same colour changes nothing, and the insides can skip blending.
+    const SDL_Color colour = colourOf(head);
+    const bool opaque = colour.a == 255;
+    std::size_t end = first + 1;
+    while (opaque && end < count && mesh.shapes[end].indexCount > 0 && same(colourOf(mesh.shapes[end]), colour)) ++end;
+    for (std::size_t k = first; k < end; ++k)
+      EmitTriangles(mesh.indices.data() + mesh.shapes[k].firstIndex, mesh.shapes[k].indexCount, base, opaque);
+    for (std::size_t k = first; k < end; ++k) {
+      const MeshShape& s = mesh.shapes[k];
+      for (std::uint32_t l = s.firstLoop; l < s.firstLoop + s.loopCount; ++l)
+        EmitFringe(mesh.loopVertices.data() + mesh.loops[l].first, mesh.loops[l].count, base, orientation);
+    }
+    first = end;
+  }
+}
+
+void VectorRenderer::DrawLine(Vec2 from, Vec2 to, float width, Color color, LineCap cap) {
+  const Vec2 a = view_.Apply(from), b = view_.Apply(to);
+  float widthPx = width * pixelsPerUnit_;
+  if (!(widthPx > 0)) return;
+  if (widthPx < 1) {
+    color.a *= widthPx;
+    widthPx = 1;
+  }
+  const float half = widthPx * 0.5f;
+  const Vec2 delta = b - a;
+  const float length = delta.Length();
+  if (length < 1e-4f) {
+    if (cap == LineCap::Round) DrawCircle(from, half / pixelsPerUnit_, color);
+    return;
+  }
+  if (Culled({std::min(a.x, b.x) - half, std::min(a.y, b.y) - half}, {std::max(a.x, b.x) + half, std::max(a.y, b.y) + half}))
+    return;
+  BeginDraw();
+  const Vec2 d = delta / length, n{-d.y * half, d.x * half};
+  Vec2 start = a, end = b;
+  if (cap == LineCap::Square) {
+    start -= d * half;
+    end += d * half;
+  }
+  scratchPoints_.clear();
+  if (cap == LineCap::Round) {
+    // A capsule: half circles about both ends.
+    const int steps = std::clamp(static_cast<int>(std::ceil(half * 0.8f)) + 2, 3, 24);
+    for (int k = 0; k <= steps; ++k) {
+      const float t = kPi * static_cast<float>(k) / static_cast<float>(steps);
+      scratchPoints_.push_back(end - n * std::cos(t) + d * (half * std::sin(t)));
+    }
+    for (int k = 0; k <= steps; ++k) {
+      const float t = kPi * static_cast<float>(k) / static_cast<float>(steps);
+      scratchPoints_.push_back(start + n * std::cos(t) - d * (half * std::sin(t)));
+    }
+  } else {
+    scratchPoints_.insert(scratchPoints_.end(), {start - n, end - n, end + n, start + n});
+  }
+  EmitConvex(scratchPoints_, ToSdl(color));
+}
+
+void VectorRenderer::DrawCircle(Vec2 centre, float radius, Color color) {
+  float radiusPx = radius * pixelsPerUnit_;
+  if (!(radiusPx > 0)) return;
+  if (radiusPx < 0.5f) {  // keep the dot's ink (area) while drawing it at a size the fringe can shape
+    color.a *= (radiusPx * radiusPx) / 0.25f;
+    radius *= 0.5f / radiusPx;
+    radiusPx = 0.5f;
+  }
+  const Vec2 c = view_.Apply(centre);
+  if (Culled(c - Vec2{radiusPx + 1, radiusPx + 1}, c + Vec2{radiusPx + 1, radiusPx + 1})) return;
+  BeginDraw();
+  // Chords stay within a quarter pixel of the true circle.
+  const int segments = radiusPx > 0.25f ? std::clamp(static_cast<int>(std::ceil(kPi / std::acos(1.0f - 0.25f / std::max(radiusPx, 0.26f)))), 8, 128) : 8;
+  scratchPoints_.clear();
+  for (int k = 0; k < segments; ++k) {
+    const float t = 2 * kPi * static_cast<float>(k) / static_cast<float>(segments);
+    scratchPoints_.push_back(view_.Apply(centre + Vec2{std::cos(t), std::sin(t)} * radius));
+  }
+  EmitConvex(scratchPoints_, ToSdl(color));
+}
+
+void VectorRenderer::FillRect(Vec2 min, Vec2 max, Color color) {
+  const Vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+  FillConvex(corners, color);
+}
+
+void VectorRenderer::FillConvex(std::span<const Vec2> points, Color color) {
+  if (points.size() < 3) return;
+  scratchPoints_.clear();
+  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (Vec2 p : points) {
+    const Vec2 s = view_.Apply(p);
+    lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+    hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+    scratchPoints_.push_back(s);
+  }
+  if (Culled(lo, hi)) return;
+  BeginDraw();
+  EmitConvex(scratchPoints_, ToSdl(color));
+}
+
+void VectorRenderer::Flush() {
+  if (indices_.empty()) {
+    vertices_.clear();
+    runs_.clear();
+    return;
+  }
+  // Opaque insides go without blending: the software renderer then fills them directly instead
+  // of through a scratch surface per triangle.
+  SDL_BlendMode previous = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(renderer_, &previous);
+  for (std::size_t r = 0; r < runs_.size(); ++r) {
+    const std::size_t begin = runs_[r].begin, end = r + 1 < runs_.size() ? runs_[r + 1].begin : indices_.size();
+    if (begin == end) continue;
+    SDL_SetRenderDrawBlendMode(renderer_, runs_[r].blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data() + begin,
+                       static_cast<int>(end - begin));
+    ++stats_.batches;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, previous);
+  stats_.triangles += indices_.size() / 3;
+  stats_.vertices += vertices_.size();
+  vertices_.clear();
+  indices_.clear();
+  runs_.clear();
+}
+
+}  // namespace ink

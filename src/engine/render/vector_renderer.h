@@ -1,0 +1,91 @@
+#pragma once
+// Draws vector sprites and simple shapes through SDL_RenderGeometry, anti-aliased: every outer
+// edge gets a fringe about one pixel wide that fades from the shape's colour to transparent,
+// computed in screen space for the current view, so edges stay soft at any zoom. The fringe lies
+// outside the true edge, so shapes look about half a pixel bolder than their geometry.
+//
+// Draw calls are batched; Flush() hands the batch to SDL (blend mode BLEND, or NONE for opaque
+// insides). Flush before reading pixels, presenting, changing SDL's clip rectangle or drawing
+// through SDL directly.
+#include <SDL.h>
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/affine.h"
+#include "engine/render/camera2d.h"
+#include "engine/render/vector_sprite.h"
+
+namespace ink {
+
+class VectorRenderer {
+ public:
+  explicit VectorRenderer(SDL_Renderer* renderer);
+  VectorRenderer(const VectorRenderer&) = delete;
+  VectorRenderer& operator=(const VectorRenderer&) = delete;
+
+  SDL_Renderer* Renderer() const { return renderer_; }
+
+  // World to screen for the draws that follow. A camera also culls what falls outside its viewport.
+  void SetView(const Camera2D& camera);
+  void SetView(const Affine2& worldToScreen);
+  const Affine2& View() const { return view_; }
+  float PixelsPerUnit() const { return pixelsPerUnit_; }
+  // Width of the anti-aliasing fringe in pixels: 1 by default, 0 for hard edges.
+  void SetFeather(float pixels) { feather_ = pixels > 0 ? pixels : 0; }
+  float Feather() const { return feather_; }
+
+  // The mesh's colours multiplied by `tint`.
+  void DrawSprite(const SpriteMesh& mesh, const Affine2& spriteToWorld, Color tint = Color::White());
+  // Widths and radii in world units. A line thinner than a pixel is drawn one pixel wide and
+  // fainter, so that tracers never flicker out; dots below a pixel fade the same way.
+  void DrawLine(Vec2 from, Vec2 to, float width, Color color, LineCap cap = LineCap::Butt);
+  void DrawCircle(Vec2 centre, float radius, Color color);
+  void FillRect(Vec2 min, Vec2 max, Color color);
+  // A convex polygon in world units, either winding.
+  void FillConvex(std::span<const Vec2> points, Color color);
+
+  void Flush();
+
+  struct Stats {
+    std::size_t triangles = 0, vertices = 0, batches = 0;  // batches: SDL_RenderGeometry calls
+  };
+  const Stats& GetStats() const { return stats_; }
+  void ResetStats() { stats_ = {}; }
+
+ private:
+  struct Cull {
+    float minX, minY, maxX, maxY;
+  };
+  void BeginDraw();
+  bool Culled(Vec2 screenMin, Vec2 screenMax) const;
+  // What follows is drawn with blending or without.
+  void Mode(bool blend);
+  // Triangles of one uniform colour, indices relative to `base`.
+  void EmitTriangles(const int* indices, std::size_t count, int base, bool opaque);
+  // An outline with the shape on its left when `orientation` is +1 (on its right when -1).
+  void EmitFringe(const std::uint32_t* loop, std::size_t count, int base, float orientation);
+  void EmitConvex(std::span<const Vec2> screenPoints, SDL_Color color);
+
+  SDL_Renderer* renderer_;
+  Affine2 view_;
+  float pixelsPerUnit_ = 1;
+  float feather_ = 1;
+  std::optional<Cull> cull_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  struct Run {
+    std::size_t begin;  // first index
+    bool blend;
+  };
+  std::vector<Run> runs_;
+  std::vector<std::uint32_t> scratchLoop_;
+  std::vector<int> scratchFan_;
+  std::vector<Vec2> scratchPoints_;
+  Stats stats_;
+};
+
+}  // namespace ink
