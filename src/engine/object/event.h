@@ -46,7 +46,9 @@ class Event {
   // Raises the event. Handlers added while it runs wait for the next raise.
   void operator()(Args... args) const { Invoke(args...); }
   void Invoke(Args... args) const {
-    State& s = *state_;
+    // A handler may destroy the object that owns this event; the state lives until the raise ends.
+    std::shared_ptr<State> keep = state_;
+    State& s = *keep;
     ++s.depth;
     const std::size_t n = s.slots.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -1,0 +1,14 @@
+#include "engine/skeleton/register_skeleton.h"
+
+#include "engine/object/registry.h"
+#include "engine/skeleton/skeleton_animation.h"
+
+namespace ink {
+
+void RegisterSkeletonComponents() {
+  ComponentRegistry& registry = ComponentRegistry::Instance();
+  if (registry.Find("SkeletonAnimation")) return;
+  registry.Register<SkeletonAnimation>("SkeletonAnimation");
+}
+
+}  // namespace ink
