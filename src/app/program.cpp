@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/animation_sheet_command.h"
 #include "app/command_line.h"
 #include "app/registration.h"
 #include "app/run_game.h"
@@ -42,6 +43,7 @@ int RunProgram(const std::vector<std::string>& args) {
   }
   RegisterAllComponents();
   if (o.validate) return ValidateAssets();
+  if (!o.animationSheet.empty()) return WriteAnimationSheet(o.animationSheet);
   if (o.scene.empty()) o.scene = kFirstScene;
   return RunGame(o);
 }

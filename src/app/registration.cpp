@@ -1,6 +1,7 @@
 #include "app/registration.h"
 
 #include "app/sandbox/register_sandbox.h"
+#include "creatures/register_creatures.h"
 #include "engine/audio/register_audio.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/register_render.h"
@@ -19,6 +20,7 @@ void RegisterAllComponents() {
   ink::RegisterSkeletonComponents();
   ink::RegisterAudioComponents();
   RegisterSandboxComponents();
+  RegisterBattleComponents();
 }
 
 }  // namespace inkfront
