@@ -8,6 +8,7 @@
 #include "engine/app/presentation.h"
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
+#include "meta/game_data.h"
 
 namespace inkfront {
 
@@ -26,6 +27,7 @@ int RunGame(const CommandLine& o) {
 
   // Headless runs are silent by design; don't let the sound driver probe for hardware.
   if (app.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  LoadGameData();
   ink::World world;
   ink::Presentation::Install(world);
   world.SetSceneLoader(ink::SceneLoader::LoadSceneLogged);

@@ -30,7 +30,9 @@ Level::~Level() {
 }
 
 void Level::ShowPopUpRewardedDead(DamagerArgs e) {
-  if (Player* player = OwnerPtr() ? Owner().GetWorld().FindObjectOfType<Player>() : nullptr) player->Die(e);
+  Player* player = dynamic_cast<Player*>(e.Owner.Get());
+  if (!player && OwnerPtr()) player = Owner().GetWorld().FindObjectOfType<Player>();
+  if (player) player->Die(e);
 }
 
 void Level::ChangeAmountGrenade(std::int32_t amount) {

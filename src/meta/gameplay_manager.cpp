@@ -32,7 +32,14 @@ std::string_view GameplayManager::SkinNameFor(WeaponType type) {
 }
 
 void GameplayManager::SetSkinStickman(WeaponType type, ink::SkeletonAnimation* skeleton) {
-  if (skeleton && skeleton->HasSkeleton()) skeleton->SetSkin(SkinNameFor(type));
+  if (!skeleton || !skeleton->HasSkeleton()) return;
+  skeleton->SetSkin(SkinNameFor(type));
+  // A skin shows only its own family's hand: the other hand slots are emptied with the change.
+  const std::string& keep = Constants::GetSlotNameByWeaponType(type);
+  for (WeaponType other : {WeaponType::Pistol, WeaponType::Submachine, WeaponType::Rifle, WeaponType::Launcher}) {
+    const std::string& slot = Constants::GetSlotNameByWeaponType(other);
+    if (slot != keep) skeleton->SetAttachment(slot, "");
+  }
 }
 
 void GameplayManager::AttachSkin(std::string_view slotName, std::string_view itemName, ink::SkeletonAnimation* skeleton) {

@@ -11,6 +11,15 @@
 
 namespace inkfront {
 
+// The holder is the creature on the same object unless the template names another.
+void Gun::Awake() {
+  if (!ownerCreature) ownerCreature = Owner().GetComponentInParent<Creature>();
+}
+
+void GunTwoReplacer::Awake() {
+  if (!ownerGunTwo) ownerGunTwo = Owner().GetComponentInParent<Creature>();
+}
+
 void Gun::ChangeGun(std::shared_ptr<WeaponSO> weapon) {
   if (!weapon) return;
   CurrentWeaponConfig = weapon;

@@ -41,6 +41,7 @@ class Gun : public ink::Component {
   const MagazinePtr& GetMagazine() const { return magazine_; }
   void SetMagazine(MagazinePtr magazine) { magazine_ = std::move(magazine); }
 
+  void Awake() override;
   // Configures the gun for a weapon; an existing magazine is kept (swaps exchange its contents).
   void ChangeGun(std::shared_ptr<WeaponSO> weapon);
   void AddTagKill(const std::string& tag) { TagsKill.push_back(tag); }
@@ -68,6 +69,7 @@ class GunTwoReplacer : public ink::Component {
   static void Describe(ink::TypeBuilder<GunTwoReplacer>& t) { t.Field("ownerGunTwo", &GunTwoReplacer::ownerGunTwo); }
   ink::Ref<Creature> ownerGunTwo;
 
+  void Awake() override;
   const std::shared_ptr<WeaponSO>& SecondGun() const { return secondGun_; }
   const MagazinePtr& GetMagazine() const { return magazine_; }
   void SetMagazine(MagazinePtr magazine) { magazine_ = std::move(magazine); }

@@ -24,8 +24,9 @@
 //       "streak": 0.03,                         // streak: seconds of travel it spans
 //       "sprite": "Effects/sprites/sleeve",     // sprite: a vector sprite name
 //       "space": "world" } ] }                  // "world" | "local" (moves with the emitter)
-// Direction, spread and spawn offsets are in the emitter's frame; speeds and sizes stay in world
-// units whatever the emitter's scale (a mirrored emitter mirrors the directions).
+// Direction, spread and spawn offsets are in the emitter's frame (a mirrored emitter mirrors the
+// directions). World-space particles keep speeds and sizes in world units whatever the emitter's
+// scale; local-space particles are drawn through the emitter's transform, scale and mirror included.
 #include <filesystem>
 #include <memory>
 #include <optional>

@@ -152,6 +152,8 @@ void ParticleEmitter::Draw(VectorRenderer& renderer) const {
   for (std::size_t i = 0; i < layers_.size(); ++i) {
     const ParticleLayer& L = effect_->layers[i];
     const bool local = L.space == SimulationSpace::Local;
+    // Local particles are drawn through the emitter's transform, its scale included.
+    const float scale = local ? std::sqrt(std::fabs(transform_.Determinant())) : 1.0f;
     for (const Particle& p : layers_[i].particles) {
       const float life = p.age / p.lifetime;
       const Color color = L.colorOverLife.Evaluate(life) * tint_;
@@ -159,7 +161,7 @@ void ParticleEmitter::Draw(VectorRenderer& renderer) const {
       if (color.a <= 0.002f || size <= 0) continue;
       const Vec2 at = local ? transform_.Apply(p.position) : p.position;
       switch (L.shape) {
-        case ParticleShape::Circle: renderer.DrawCircle(at, size * 0.5f, color); break;
+        case ParticleShape::Circle: renderer.DrawCircle(at, size * 0.5f * scale, color); break;
         case ParticleShape::Square: {
           const Affine2 m = (local ? transform_ * Affine2::Translation(p.position) : Affine2::Translation(at)) *
                             Affine2::Rotation(p.rotation) * Affine2::Scale(size * 0.5f);
@@ -171,9 +173,9 @@ void ParticleEmitter::Draw(VectorRenderer& renderer) const {
           const Vec2 velocity = local ? transform_.ApplyVector(p.velocity) : p.velocity;
           const float speed = velocity.Length();
           // At least as long as it is wide, so a slow spark stays a short dash.
-          const float length = std::max(speed * L.streak, size);
+          const float length = std::max(speed * L.streak, size * scale);
           const Vec2 dir = speed > 1e-5f ? velocity / speed : Vec2{1, 0};
-          renderer.DrawLine(at - dir * length, at, size, color, LineCap::Butt);
+          renderer.DrawLine(at - dir * length, at, size * scale, color, LineCap::Butt);
           break;
         }
         case ParticleShape::Sprite: {

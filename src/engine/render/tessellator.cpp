@@ -149,10 +149,11 @@ bool FindCrossingEdges(std::span<const Vec2> points, std::size_t& edgeA, std::si
 }
 
 int CircleSegments(float radius, float tolerance) {
-  if (!(radius > tolerance) || !(tolerance > 0)) return 12;
+  // An even count keeps circles symmetric, with points at both ends of a diameter.
+  if (!(radius > tolerance) || !(tolerance > 0)) return 8;
   const float halfStep = std::acos(1.0f - tolerance / radius);
-  const float n = std::ceil(kPi / halfStep);
-  return static_cast<int>(std::clamp(n, 12.0f, 256.0f));
+  const int n = static_cast<int>(std::clamp(std::ceil(kPi / halfStep), 8.0f, 256.0f));
+  return (n + 1) / 2 * 2;
 }
 
 MeshBuilder::MeshBuilder(SpriteMesh& mesh, Vec2 pivot, float tolerance)

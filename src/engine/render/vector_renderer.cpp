@@ -8,6 +8,9 @@ namespace ink {
 namespace {
 constexpr std::size_t kFlushVertices = 1u << 20;
 constexpr float kMaxMiter = 4.0f;  // fringe spikes at sharp corners are cut to this many widths
+// Long lines are drawn in pieces this long: the software renderer blends each triangle through
+// a scratch surface the size of its bounding box, which a long diagonal triangle makes huge.
+constexpr float kPiecePixels = 24.0f;
 
 SDL_Color ToSdl(Color c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
 
@@ -242,10 +245,35 @@ void VectorRenderer::DrawLine(Vec2 from, Vec2 to, float width, Color color, Line
       const float t = kPi * static_cast<float>(k) / static_cast<float>(steps);
       scratchPoints_.push_back(start + n * std::cos(t) - d * (half * std::sin(t)));
     }
+  } else if (length > kPiecePixels) {
+    EmitStrip(start, end, n, ToSdl(color));
+    return;
   } else {
     scratchPoints_.insert(scratchPoints_.end(), {start - n, end - n, end + n, start + n});
   }
   EmitConvex(scratchPoints_, ToSdl(color));
+}
+
+void VectorRenderer::EmitStrip(Vec2 start, Vec2 end, Vec2 normal, SDL_Color color) {
+  if (color.a == 0) return;
+  const int pieces = std::clamp(static_cast<int>(std::ceil(Vec2::Distance(start, end) / kPiecePixels)), 1, 256);
+  const int base = static_cast<int>(vertices_.size());
+  for (int side = 0; side < 2; ++side)
+    for (int i = 0; i <= pieces; ++i) {
+      const Vec2 p = start + (end - start) * (static_cast<float>(i) / static_cast<float>(pieces)) + normal * (side ? 1.0f : -1.0f);
+      vertices_.push_back({{p.x, p.y}, color, {0, 0}});
+    }
+  const int left = pieces + 1;  // the second side's first vertex
+  scratchFan_.clear();
+  for (int i = 0; i < pieces; ++i)
+    scratchFan_.insert(scratchFan_.end(), {i, i + 1, left + i + 1, i, left + i + 1, left + i});
+  EmitTriangles(scratchFan_.data(), scratchFan_.size(), base, color.a == 255);
+  scratchLoop_.clear();
+  for (int i = 0; i <= pieces; ++i) scratchLoop_.push_back(static_cast<std::uint32_t>(i));
+  for (int i = pieces; i >= 0; --i) scratchLoop_.push_back(static_cast<std::uint32_t>(left + i));
+  // The first side runs along start + (-normal): the strip is on its left when normal is its left.
+  const float orientation = Vec2::Cross(end - start, normal) > 0 ? 1.0f : -1.0f;
+  EmitFringe(scratchLoop_.data(), scratchLoop_.size(), base, orientation);
 }
 
 void VectorRenderer::DrawCircle(Vec2 centre, float radius, Color color) {

@@ -69,6 +69,8 @@ class VectorRenderer {
   // An outline with the shape on its left when `orientation` is +1 (on its right when -1).
   void EmitFringe(const std::uint32_t* loop, std::size_t count, int base, float orientation);
   void EmitConvex(std::span<const Vec2> screenPoints, SDL_Color color);
+  // A straight band from start to end, `normal` (half its width) to each side, in short pieces.
+  void EmitStrip(Vec2 start, Vec2 end, Vec2 normal, SDL_Color color);
 
   SDL_Renderer* renderer_;
   Affine2 view_;

@@ -9,9 +9,9 @@ namespace ink {
 SpriteMesh TessellateSprite(const VectorSprite& sprite, float tolerance) {
   SpriteMesh mesh;
   mesh.size = sprite.size;
-  // A 2000th of the sprite, and never coarser than 0.002 units (a third of a pixel at 180 pixels
-  // per world unit, a close game camera).
-  if (!(tolerance > 0)) tolerance = std::clamp(std::max(sprite.size.x, sprite.size.y) / 2000.0f, 1e-5f, 0.002f);
+  // A thousandth of the sprite, and never coarser than 0.003 units (half a pixel at 180 pixels
+  // per world unit, a close game camera; the fringe hides that much).
+  if (!(tolerance > 0)) tolerance = std::clamp(std::max(sprite.size.x, sprite.size.y) / 1000.0f, 1e-5f, 0.003f);
   tess::MeshBuilder build(mesh, sprite.pivot, tolerance);
   for (const VectorShape& s : sprite.shapes) {
     build.BeginShape(s.color);

@@ -80,7 +80,7 @@ struct SpriteMesh {
 };
 
 // Curves are split so that no chord strays from the true curve by more than `tolerance` sprite
-// units; 0 picks 1/2000 of the sprite's larger native dimension, at most 0.002. Meshes are made
+// units; 0 picks 1/1000 of the sprite's larger native dimension, at most 0.003. Meshes are made
 // once, so this is chosen for the largest size the sprite is expected to appear at.
 SpriteMesh TessellateSprite(const VectorSprite& sprite, float tolerance = 0);
 

@@ -1,6 +1,7 @@
 #include "engine/skeleton/register_skeleton.h"
 
 #include "engine/object/registry.h"
+#include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton_animation.h"
 
 namespace ink {
@@ -9,6 +10,7 @@ void RegisterSkeletonComponents() {
   ComponentRegistry& registry = ComponentRegistry::Instance();
   if (registry.Find("SkeletonAnimation")) return;
   registry.Register<SkeletonAnimation>("SkeletonAnimation");
+  registry.Register<BoneFollower>("BoneFollower");
 }
 
 }  // namespace ink
