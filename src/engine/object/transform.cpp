@@ -11,15 +11,15 @@ Transform* Transform::Parent() const {
   return p ? &p->GetTransform() : nullptr;
 }
 
-Matrix2D Transform::LocalMatrix() const {
+Affine2 Transform::LocalMatrix() const {
   // Turning about x or y foreshortens the picture by the cosine: 180 degrees about y mirrors it.
   float sx = localScale_.x * std::cos(localEuler_.y * kDegToRad);
   float sy = localScale_.y * std::cos(localEuler_.x * kDegToRad);
-  return Matrix2D::TRS(localPosition_.xy(), localEuler_.z, {sx, sy});
+  return Affine2::TRS(localPosition_.xy(), localEuler_.z, {sx, sy});
 }
 
-Matrix2D Transform::WorldMatrix() const {
-  Matrix2D m = LocalMatrix();
+Affine2 Transform::WorldMatrix() const {
+  Affine2 m = LocalMatrix();
   for (Transform* p = Parent(); p; p = p->Parent()) m = p->LocalMatrix() * m;
   return m;
 }
@@ -37,7 +37,7 @@ void Transform::SetPosition(Vec3 world) {
     localPosition_ = world;
     return;
   }
-  Vec2 xy = p->WorldMatrix().Inverse().Apply(world.xy());
+  Vec2 xy = p->WorldMatrix().Inverse().value_or(Affine2{}).Apply(world.xy());
   localPosition_ = {xy.x, xy.y, world.z - p->Position().z};
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/base/math.h"
-#include "engine/base/matrix2d.h"
+#include "engine/base/affine.h"
 
 namespace ink {
 
@@ -38,10 +38,10 @@ class Transform {
   Vec2 Right() const;
 
   // Local-to-world for the picture plane.
-  Matrix2D LocalMatrix() const;
-  Matrix2D WorldMatrix() const;
+  Affine2 LocalMatrix() const;
+  Affine2 WorldMatrix() const;
   Vec2 TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }
-  Vec2 InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
+  Vec2 InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().value_or(Affine2{}).Apply(world); }
 
   // Hierarchy helpers, forwarding to the owner.
   int ChildCount() const;

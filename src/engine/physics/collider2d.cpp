@@ -100,8 +100,8 @@ void Collider2D::Detach() {
 void Collider2D::CreateFixtures() {
   // Shapes live in the body's frame: its object's position and rotation, without scale.
   const Transform& bodyT = attached_ ? attached_->GetTransform() : GetTransform();
-  Matrix2D frame = Matrix2D::TRS(bodyT.Position().xy(), bodyT.EulerAngles().z, {1, 1});
-  Matrix2D m = frame.Inverse() * GetTransform().WorldMatrix();
+  Affine2 frame = Affine2::TRS(bodyT.Position().xy(), bodyT.EulerAngles().z, {1, 1});
+  Affine2 m = frame.Inverse().value_or(Affine2{}) * GetTransform().WorldMatrix();
   float sx = Vec2{m.a, m.b}.Length();
   float sy = Vec2{m.c, m.d}.Length();
   localCenter_ = m.Apply(offset_);

@@ -9,10 +9,7 @@ namespace ink {
 void Drawable::OnEnable() { RenderSystem::Of(Owner().GetWorld()).Add(this); }
 void Drawable::OnDisable() { RenderSystem::Of(Owner().GetWorld()).Remove(this); }
 
-Affine2 ToAffine(const Transform& transform) {
-  Matrix2D m = transform.WorldMatrix();
-  return {m.a, m.b, m.c, m.d, m.tx, m.ty};
-}
+Affine2 ToAffine(const Transform& transform) { return transform.WorldMatrix(); }
 
 Affine2 Drawable::WorldTransform() const { return ToAffine(GetTransform()); }
 
