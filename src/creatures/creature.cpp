@@ -32,6 +32,7 @@ constexpr const char* kBossWithAlliesScene = "Kill the boss with allies";
 }  // namespace
 
 StateCreature Creature::CurrentState() const {
+  if (dead_) return StateCreature::Dead;
   return StateController ? StateController->PastState() : StateCreature::Idle;
 }
 
@@ -107,6 +108,7 @@ void Creature::ApplyDamage(DamagerArgs args) {
 void Creature::Die(DamagerArgs args) {
   if (CurrentState() == StateCreature::Dead) return;
   if (StateController) StateController->ChangeState(StateCreature::Dead);
+  dead_ = true;
   SetMovable(false);
   if (Configuration.ExplosionOnDeath) {
     ink::Vec3 at = Child(kExplosionPointChild) ? Child(kExplosionPointChild)->GetTransform().Position()

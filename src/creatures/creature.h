@@ -77,6 +77,7 @@ class Creature : public ink::Component, public IMovable, public IDamagable {
   float shootingDistance = 2.0f;
   Level* levelInstance = nullptr;
 
+  // The state controller's state; Dead for a creature that has died.
   StateCreature CurrentState() const;
   bool IsActive() const;
 
@@ -114,6 +115,9 @@ class Creature : public ink::Component, public IMovable, public IDamagable {
 
  private:
   bool isMovable_ = false;
+  // Death is final even for a creature whose state cannot be recorded (no skeleton) and even
+  // after RunEnd has set Idle: a dead creature always reads as Dead.
+  bool dead_ = false;
 };
 
 }  // namespace inkfront

@@ -8,22 +8,25 @@
 #include "engine/base/log.h"
 #include "meta/catalogue_looks.h"
 #include "meta/gameplay_manager.h"
+#include "meta/start_profile.h"
 
 namespace inkfront {
 namespace {
-std::unique_ptr<ItemRepository>& Catalogue() {
-  static std::unique_ptr<ItemRepository> catalogue;
+// The catalogue lives for the whole run and is never torn down at exit: other statics (the
+// repositories' own registry) may already be gone by then.
+ItemRepository*& Catalogue() {
+  static ItemRepository* catalogue = nullptr;
   return catalogue;
 }
 }  // namespace
 
-ItemRepository* GameCatalogue() { return Catalogue().get(); }
+ItemRepository* GameCatalogue() { return Catalogue(); }
 
 bool LoadGameData() {
   if (Catalogue()) return true;
   try {
-    Catalogue() = LoadItemRepository();
-    GameplayManager::SetUser(std::make_shared<UserSO>(LoadUserSO(PATH_START_PROFILE)));
+    Catalogue() = LoadItemRepository().release();
+    GameplayManager::SetUser(StartProfile(PATH_START_PROFILE));
   } catch (const std::exception& e) {
     ink::Log::Error(e.what());
     return false;
