@@ -2,6 +2,7 @@
 
 #include "app/sandbox/register_sandbox.h"
 #include "creatures/register_creatures.h"
+#include "localization/register_localization.h"
 #include "engine/audio/register_audio.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/register_render.h"
@@ -21,6 +22,7 @@ void RegisterAllComponents() {
   ink::RegisterAudioComponents();
   RegisterSandboxComponents();
   RegisterBattleComponents();
+  RegisterLocalizationComponents();
 }
 
 }  // namespace inkfront
