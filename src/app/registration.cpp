@@ -3,6 +3,8 @@
 #include "app/sandbox/register_sandbox.h"
 #include "creatures/register_creatures.h"
 #include "localization/register_localization.h"
+#include "meta/register_pickups.h"
+#include "weapons/register_weapons.h"
 #include "engine/audio/register_audio.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/register_render.h"
@@ -23,6 +25,8 @@ void RegisterAllComponents() {
   RegisterSandboxComponents();
   RegisterBattleComponents();
   RegisterLocalizationComponents();
+  RegisterWeaponComponents();
+  RegisterPickupComponents();
 }
 
 }  // namespace inkfront

@@ -9,6 +9,7 @@
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
 #include "meta/game_data.h"
+#include "weapons/battle_layers.h"
 
 namespace inkfront {
 
@@ -30,6 +31,7 @@ int RunGame(const CommandLine& o) {
   LoadGameData();
   ink::World world;
   ink::Presentation::Install(world);
+  SetupBattleLayers(world);
   world.SetSceneLoader(ink::SceneLoader::LoadSceneLogged);
   if (!world.LoadSceneNow(o.scene)) {
     std::fprintf(stderr, "inkfront: scene '%s' could not be loaded\n", o.scene.c_str());

@@ -14,7 +14,11 @@ namespace inkfront {
 
 class Level : public ink::Component {
  public:
-  static void Describe(ink::TypeBuilder<Level>& t) { t.Field("TimeScaleLevel", &Level::TimeScaleLevel); }
+  static void Describe(ink::TypeBuilder<Level>& t) {
+    t.Field("TimeScaleLevel", &Level::TimeScaleLevel)
+        .Field("timeLifeBlood", &Level::timeLifeBlood)
+        .Field("LevelNotWallBlood", &Level::LevelNotWallBlood);
+  }
 
   static Level* Instance;
   static ink::Event<> EventWin;
@@ -23,6 +27,8 @@ class Level : public ink::Component {
   static CurrentLevelData LevelData;
 
   float TimeScaleLevel = 1;  // the time scale that pause and resurrection restore
+  float timeLifeBlood = 15;  // seconds a blood splash stays
+  bool LevelNotWallBlood = false;  // no walls here (roofs, outdoors): splashes leave no wall stain
 
   // Published and loaded at creation, so creatures made in the same scene load find them.
   Level();

@@ -43,7 +43,8 @@ class Creature : public ink::Component, public IMovable, public IDamagable {
         .Field("shootingDistance", &Creature::shootingDistance)
         .Field("ragdoll", &Creature::useRagdoll)
         .Method("ChangeColor", &Creature::ChangeColor)
-        .Method("DelayActivatedForLoadingSkeleton", &Creature::DelayActivatedForLoadingSkeleton);
+        .Method("DelayActivatedForLoadingSkeleton", &Creature::DelayActivatedForLoadingSkeleton)
+        .Method("GrenadeSpawn", &Creature::GrenadeSpawn);
   }
 
   // Class-wide events: listeners subscribe once and hear every creature.
@@ -97,6 +98,25 @@ class Creature : public ink::Component, public IMovable, public IDamagable {
   virtual void Die(DamagerArgs args);
   virtual void UseHealthRepair(std::int32_t repair);
 
+  // Actions (creature_actions.cpp). Each refuses silently when it is not allowed now.
+  void MoveDirection(float inputX, float inputY);
+  void Flip(int dir);
+  void TranslateCreature(float direction);
+  virtual void Jump();
+  void Jumper();
+  virtual void RunStart();
+  virtual void RunEnd();
+  virtual void FireStart(int direction);
+  virtual void FireEnd();
+  virtual void ThrowGrenade();
+  void GrenadeSpawn();
+  virtual void ChangeWeapon();
+  virtual void ReplaceWeapon();
+  void SendWeaponCollision(ink::Collider2D& collider, bool state);
+
+  static constexpr float kDeadZone = 0.15f;
+  static constexpr float kCrouchThreshold = -0.3f;
+
   void ChangeColor();
   void DelayActivatedForLoadingSkeleton();
   void ChangeCloth(const std::shared_ptr<ClothSO>& clothSo);
@@ -110,6 +130,8 @@ class Creature : public ink::Component, public IMovable, public IDamagable {
   ink::GameObject* Child(int index) const;
 
  protected:
+  bool GunFiring() const;
+  bool GunReloading() const;
   // Shows an effect of the level's catalogue as a child of this creature.
   void ShowEffect(const std::string& id);
 

@@ -6,10 +6,36 @@
 #include "core/constants.h"
 #include "creatures/creature.h"
 #include "creatures/player.h"
+#include "creatures/state_controller.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/object/game_object.h"
+#include "engine/object/scene_loader.h"
+#include "engine/object/world.h"
+#include "engine/time/clock.h"
 #include "meta/gameplay_manager.h"
+#include "weapons/bullet.h"
+#include "weapons/infinite_ammo.h"
 
 namespace inkfront {
+
+namespace {
+constexpr int kClipAnchorChild = 7;  // the owner's child where the dropped magazine appears
+}  // namespace
+
+void Gun::Describe(ink::TypeBuilder<Gun>& t) {
+  t.Field("TagsKill", &Gun::TagsKill)
+      .Field("bulletPrefab", &Gun::bulletPrefab)
+      .Field("audioSource", &Gun::audioSource)
+      .Field("audioSourceReload", &Gun::audioSourceReload)
+      .Field("pointsShotGun", &Gun::pointsShotGun)
+      .Field("isDamageOvverided", &Gun::isDamageOvverided)
+      .Field("damage", &Gun::damage)
+      .Field("initTracer", &Gun::initTracer)
+      .Field("ownerCreature", &Gun::ownerCreature)
+      .Field("LocalInfiniteAmmo", &Gun::LocalInfiniteAmmo);
+}
 
 // The holder is the creature on the same object unless the template names another.
 void Gun::Awake() {
@@ -55,6 +81,108 @@ void Gun::SetShotInterval(float a) {
   timeAnimation_ = period;
   timeAnimationRuntime_ = period;
   timeScaleLowRate_ = period == Constants::DURATION_SHOT_ANIMATION ? 1.0f : Constants::DURATION_SHOT_ANIMATION / a;
+}
+
+void Gun::ChangeRateOfFire(int factor) {
+  if (!CurrentWeaponConfig || factor <= 0 || CurrentWeaponConfig->ShotsPerMinute <= 0) return;
+  SetShotInterval(1.0f / (CurrentWeaponConfig->ShotsPerMinute * static_cast<float>(factor) / 60.0f));
+}
+
+void Gun::Update() {
+  Creature* owner = ownerCreature.Get();
+  if (isFire_ && owner && magazine_ && CurrentWeaponConfig && owner->CurrentState() != StateCreature::Dead &&
+      timeAttack_ >= timeMinNextShot_) {
+    if (magazine_->IsEmpty()) {
+      owner->ChangeWeapon();
+      return;  // the clocks stand still until the swap
+    }
+    if (magazine_->TryTakeFromMagazine() || InfiniteAmmo::Battle() || LocalInfiniteAmmo) {
+      Shoot(*owner);
+    } else if (!isReload_) {
+      Reload();
+    }
+    timeAttack_ = 0;
+    if (timeAnimationRuntime_ >= timeAnimation_ && !isReload_) {
+      if (owner->StateController) owner->StateController->ChangeState(StateCreature::Shoot_Not_Looping);
+      timeAnimationRuntime_ = 0;
+    }
+  }
+  const float dt = ink::Time::DeltaTime();
+  timeAnimationRuntime_ += dt;
+  timeAttack_ += dt;
+  if (isReload_) AdvanceReload(dt);
+}
+
+void Gun::AdvanceReload(float dt) {
+  currentTimeReload_ -= dt;
+  percentReload_ = timeReload_ > 0 ? (timeReload_ - currentTimeReload_) / timeReload_ * 100.0f : 100.0f;
+  if (currentTimeReload_ <= 0) {
+    isReload_ = false;
+    if (magazine_) magazine_->ChangeMagazine();
+    percentReload_ = 0;
+    currentTimeReload_ = timeReload_;
+  }
+  EventReload(percentReload_);
+}
+
+ink::GameObject* Gun::MuzzleFor(WeaponType type) {
+  const auto index = static_cast<std::size_t>(ToInt(type));
+  if (index < pointsShotGun.size())
+    if (ink::GameObject* muzzle = pointsShotGun[index].Get()) return muzzle;
+  if (!warnedNoMuzzle_) {
+    warnedNoMuzzle_ = true;
+    ink::Log::Warning("gun on '" + Owner().Name() + "' has no muzzle point for " + std::string(ink::EnumName(type)) +
+                      ": shooting from the gun's object");
+  }
+  return &Owner();
+}
+
+void Gun::Shoot(Creature& owner) {
+  const WeaponSO& weapon = *CurrentWeaponConfig;
+  if (audioSource) audioSource->PlayOneShot(weapon.ClipFire);
+  ink::GameObject* muzzle = MuzzleFor(weapon.WeaponType);
+  if (bulletPrefab.Empty()) return;
+  ink::GameObject* made = ink::Instantiate(bulletPrefab.path, muzzle);
+  if (!made) return;
+  auto* bullet = made->GetComponent<Bullet>();
+  if (!bullet) {
+    ink::Log::Error("bullet template '" + bulletPrefab.path + "' of the gun on '" + Owner().Name() + "' has no Bullet");
+    ink::Destroy(made);
+    return;
+  }
+  made->GetTransform().TranslateLocal({static_cast<float>(owner.DirectionWeapon), 0, 0});
+  if (!weapon.effectShot.Empty()) ink::Instantiate(weapon.effectShot.path, muzzle);
+  bullet->Setup(isDamageOvverided ? damage : weapon.Damage, TagsKill, owner.DirectionWeapon, weapon.WeaponType,
+                kBulletLife, kBulletSpeed, &owner);
+  if (!cartrigeEffect_.Empty()) ink::Instantiate(cartrigeEffect_.path, muzzle);
+
+  const int reclines = weapon.WeaponType == WeaponType::ShotGun ? kShotgunPellets : 1;
+  std::vector<ink::Vec3> rotations;
+  rotations.reserve(static_cast<std::size_t>(reclines));
+  for (int i = 0; i < reclines; ++i) rotations.push_back(Recline(made->GetTransform(), weapon.ScatterType));
+  if (initTracer) bullet->InitTracer(rotations);
+}
+
+ink::Vec3 Gun::Recline(ink::Transform& bullet, ScatterType currentScatterType) {
+  const auto& levels = GameplayManager::User().UpgradeLevels;
+  const int accuracy = levels.size() > 1 ? levels[1] : 0;
+  const float b = std::min(static_cast<float>(accuracy) * Constants::ACCURACY_FACTOR_UPGRADE, Constants::MAX_RECLINE);
+  const float r = ink::Random::Range(b - 4.0f, 4.0f - b);
+  ink::Vec3 rotation = bullet.LocalEulerAngles();
+  rotation.z = r * static_cast<float>(ToInt(currentScatterType));
+  bullet.SetLocalEulerAngles(rotation);
+  return rotation;
+}
+
+void Gun::Reload() {
+  Creature* owner = ownerCreature.Get();
+  if (isReload_ || !owner || owner->CurrentState() == StateCreature::Dead || !magazine_ || magazine_->IsFull()) return;
+  owner->FireEnd();
+  if (audioSourceReload && !AudioClipReload.empty()) audioSourceReload->PlayOneShot(AudioClipReload);
+  if (owner->StateController) owner->StateController->ChangeState(StateCreature::Reload);
+  if (ink::GameObject* anchor = owner->Child(kClipAnchorChild); anchor && !reloadEffect_.Empty())
+    ink::Instantiate(reloadEffect_.path, anchor);
+  isReload_ = true;
 }
 
 void GunTwoReplacer::ChangeSecondGun(std::shared_ptr<WeaponSO> secondGun) {

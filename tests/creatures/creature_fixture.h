@@ -16,6 +16,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "meta/game_data.h"
+#include "weapons/battle_layers.h"
 
 namespace inkfront::test {
 
@@ -46,6 +47,7 @@ class CreatureWorld {
     ink::ComponentRegistry::Instance().Register<Dummy>("TestDummy");
     LoadGameData();
     ink::PhysicsWorld::Of(world);
+    SetupBattleLayers(world);
     movement = world.CreateObject("Movement")->AddComponent<GameplayMovement>();
     level = world.CreateObject("Level")->AddComponent<Level>();
     Level::LevelData = CurrentLevelData{};

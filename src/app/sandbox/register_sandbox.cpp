@@ -1,6 +1,7 @@
 #include "app/sandbox/register_sandbox.h"
 
 #include "app/sandbox/sandbox_controls.h"
+#include "app/sandbox/skirmisher.h"
 #include "app/sandbox/soldier_parade.h"
 #include "app/sandbox/trigger_light.h"
 #include "engine/object/registry.h"
@@ -12,6 +13,7 @@ void RegisterSandboxComponents() {
   r.Register<TriggerLight>("TriggerLight");
   r.Register<SandboxControls>("SandboxControls");
   r.Register<SoldierParade>("SoldierParade");
+  r.Register<Skirmisher>("Skirmisher");
 }
 
 }  // namespace inkfront
