@@ -151,7 +151,8 @@ void World::FlushDestroys() {
   }
 }
 
-void World::Teardown(Component* c) {
+// Marks a component as going and stops everything it has running; OnDestroy comes after.
+void World::Retire(Component* c) {
   c->destroying_ = true;
   if (c->running_) {
     c->running_ = false;
@@ -160,6 +161,10 @@ void World::Teardown(Component* c) {
   c->DropSubscriptions();
   routines_->StopAll(c);
   invokes_->Cancel(c);
+}
+
+void World::Teardown(Component* c) {
+  Retire(c);
   if (c->awoken_) c->OnDestroy();
   ComponentRemoved(c);
   GameObject* o = c->owner_;
@@ -174,17 +179,7 @@ void World::Teardown(GameObject* root) {
     for (GameObject* c : subtree[i]->children_) subtree.push_back(c);
   for (GameObject* o : subtree) o->destroying_ = true;
   for (GameObject* o : subtree) {
-    for (std::size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
-      c->destroying_ = true;
-      if (c->running_) {
-        c->running_ = false;
-        c->OnDisable();
-      }
-      c->DropSubscriptions();
-      routines_->StopAll(c);
-      invokes_->Cancel(c);
-    }
+    for (std::size_t i = 0; i < o->components_.size(); ++i) Retire(o->components_[i].get());
     o->activeInHierarchy_ = false;
   }
   for (GameObject* o : subtree)

@@ -140,6 +140,7 @@ class World {
   void ComponentRemoved(Component* c);
   void Activate(GameObject* o);
   void Teardown(GameObject* o);
+  void Retire(Component* c);
   void Teardown(Component* c);
   void DeleteObject(GameObject* o);
   void UnloadScene(Scene& scene);

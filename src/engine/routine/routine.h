@@ -102,12 +102,15 @@ class WaitBase {
 };
 }  // namespace routine_detail
 
-class WaitForSeconds : public routine_detail::WaitBase {
+namespace routine_detail {
+// A wait of a number of seconds on one of the two clocks.
+template <WaitKind Kind>
+class WaitSeconds : public WaitBase {
  public:
-  explicit WaitForSeconds(float seconds) : seconds_(seconds) {}
+  explicit WaitSeconds(float seconds) : seconds_(seconds) {}
   void await_suspend(Routine::Handle h) const {
     RoutineWait w;
-    w.kind = WaitKind::GameSeconds;
+    w.kind = Kind;
     w.seconds = seconds_;
     Arm(h, std::move(w));
   }
@@ -115,19 +118,18 @@ class WaitForSeconds : public routine_detail::WaitBase {
  private:
   float seconds_;
 };
+}  // namespace routine_detail
 
-class WaitForSecondsRealtime : public routine_detail::WaitBase {
+// Game seconds: frozen while the time scale is 0.
+class WaitForSeconds : public routine_detail::WaitSeconds<WaitKind::GameSeconds> {
  public:
-  explicit WaitForSecondsRealtime(float seconds) : seconds_(seconds) {}
-  void await_suspend(Routine::Handle h) const {
-    RoutineWait w;
-    w.kind = WaitKind::RealSeconds;
-    w.seconds = seconds_;
-    Arm(h, std::move(w));
-  }
+  using WaitSeconds::WaitSeconds;
+};
 
- private:
-  float seconds_;
+// Real seconds: they pass whatever the time scale.
+class WaitForSecondsRealtime : public routine_detail::WaitSeconds<WaitKind::RealSeconds> {
+ public:
+  using WaitSeconds::WaitSeconds;
 };
 
 class WaitUntil : public routine_detail::WaitBase {
