@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/animation_sheet_command.h"
@@ -12,6 +13,7 @@
 #include "engine/base/random.h"
 #include "engine/object/assets.h"
 #include "engine/storage/data_dir.h"
+#include "meta/game_data.h"
 
 namespace inkfront {
 
@@ -42,7 +44,11 @@ int RunProgram(const std::vector<std::string>& args) {
     ink::Random::SeedIds(*o.seed);
   }
   RegisterAllComponents();
-  if (o.validate) return ValidateAssets();
+  if (o.validate) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // checking files needs no sound
+    LoadGameData();                         // templates name catalogue items
+    return ValidateAssets();
+  }
   if (!o.animationSheet.empty()) return WriteAnimationSheet(o.animationSheet);
   if (o.scene.empty()) o.scene = kFirstScene;
   return RunGame(o);

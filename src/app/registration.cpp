@@ -2,6 +2,9 @@
 
 #include "app/sandbox/register_sandbox.h"
 #include "creatures/register_creatures.h"
+#include "battle/register_level.h"
+#include "battle/register_spawn.h"
+#include "creatures/register_controls.h"
 #include "localization/register_localization.h"
 #include "meta/register_pickups.h"
 #include "weapons/register_weapons.h"
@@ -27,6 +30,9 @@ void RegisterAllComponents() {
   RegisterLocalizationComponents();
   RegisterWeaponComponents();
   RegisterPickupComponents();
+  RegisterSpawnComponents();
+  RegisterLevelComponents();
+  RegisterControlComponents();
 }
 
 }  // namespace inkfront

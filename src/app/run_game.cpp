@@ -2,6 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+
+#include "app/bot/bot.h"
+#include "app/bot/battle_report.h"
+#include "creatures/register_controls.h"
 
 #include "engine/app/application.h"
 #include "engine/base/log.h"
@@ -28,6 +33,7 @@ int RunGame(const CommandLine& o) {
 
   // Headless runs are silent by design; don't let the sound driver probe for hardware.
   if (app.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  RegisterControlComponents();  // the battle controls' types; registering again is harmless
   LoadGameData();
   ink::World world;
   ink::Presentation::Install(world);
@@ -37,7 +43,21 @@ int RunGame(const CommandLine& o) {
     std::fprintf(stderr, "inkfront: scene '%s' could not be loaded\n", o.scene.c_str());
     return 1;
   }
+  // The bot presses keys before each frame reads its input, as a person's fingers would.
+  std::shared_ptr<Bot> bot;
+  if (o.autoplay) {
+    bot = std::make_shared<Bot>();
+    app.beforeFrame = [bot](ink::World& w) { bot->Step(w); };
+  }
   ink::AppResult result = ink::Application::Run(world, app);
+  if (bot) {
+    bot->ReleaseAll();
+    std::printf("%s\n", bot->Summary().c_str());
+  }
+  if (!o.report.empty() && !WriteBattleReport(o.report, world, bot.get())) {
+    std::fprintf(stderr, "inkfront: could not write the report '%s'\n", o.report.c_str());
+    if (result.exitCode == 0) result.exitCode = 1;
+  }
   std::printf("ran scene '%s' for %lld frames%s: %.2f s of game time, %zu objects, %d warnings, %d errors\n",
               world.ActiveSceneName().c_str(), result.frames, app.headless ? " headless" : "", world.GetClock().time,
               world.ObjectCount(), ink::Log::Count(ink::LogLevel::Warning), ink::Log::Count(ink::LogLevel::Error));

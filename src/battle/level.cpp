@@ -1,9 +1,17 @@
 #include "battle/level.h"
 
+#include "battle/hud/damage_text.h"
 #include "core/constants.h"
+#include "creatures/creature.h"
 #include "creatures/player.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
+#include "engine/object/assets.h"
 #include "engine/object/world.h"
+#include "engine/time/clock.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "meta/gameplay_manager.h"
 
 namespace inkfront {
@@ -11,8 +19,52 @@ namespace inkfront {
 Level* Level::Instance = nullptr;
 ink::Event<> Level::EventWin;
 ink::Event<> Level::EventLose;
+ink::Event<> Level::EventMissionLose;
 bool Level::IsWin = false;
 CurrentLevelData Level::LevelData;
+
+void Level::Describe(ink::TypeBuilder<Level>& t) {
+  t.Field("TimeScaleLevel", &Level::TimeScaleLevel)
+      .Field("timeLifeBlood", &Level::timeLifeBlood)
+      .Field("additionalVictoryConditions", &Level::additionalVictoryConditions)
+      .Field("LevelNotWallBlood", &Level::LevelNotWallBlood)
+      .Field("instanceEnemy", &Level::instanceEnemy)
+      .Field("instanceAlly", &Level::instanceAlly)
+      .Field("amountEnemyText", &Level::amountEnemyText)
+      .Field("amountAllyText", &Level::amountAllyText)
+      .Field("difficaltyLevelText", &Level::difficaltyLevelText)
+      .Field("amountGrenadeText", &Level::amountGrenadeText)
+      .Field("amountHealthText", &Level::amountHealthText)
+      .Field("wavesText", &Level::wavesText)
+      .Field("textIdWeaponButtonReplacment", &Level::textIdWeaponButtonReplacment)
+      .Field("killsCount", &Level::killsCount)
+      .Field("scoreText", &Level::scoreText)
+      .Field("comboCountText", &Level::comboCountText)
+      .Field("finalTimeText", &Level::finalTimeText)
+      .Field("finalKillsText", &Level::finalKillsText)
+      .Field("finalExperienceText", &Level::finalExperienceText)
+      .Field("finalMoneyText", &Level::finalMoneyText)
+      .Field("finalDifficaltyText", &Level::finalDifficaltyText)
+      .Field("finalButtonResultSwitchedText", &Level::finalButtonResultSwitchedText)
+      .Field("popUpResult", &Level::popUpResult)
+      .Field("popUpPause", &Level::popUpPause)
+      .Field("buttonWeaponReplacement", &Level::buttonWeaponReplacement)
+      .Field("result", &Level::result)
+      .Field("button", &Level::button)
+      .Field("x2", &Level::x2)
+      .Field("containerDamageTextNotification", &Level::containerDamageTextNotification)
+      .Field("animBorderBloodDamage", &Level::animBorderBloodDamage)
+      .Field("animationCombo", &Level::animationCombo)
+      .Field("animationScore", &Level::animationScore)
+      .Field("backMusic", &Level::backMusic)
+      .Field("finalClip", &Level::finalClip)
+      .Field("win", &Level::win)
+      .Field("lose", &Level::lose)
+      .Method("EndLevelShowTable", &Level::EndLevelShowTable)
+      .Method("X2Reward", &Level::X2Reward)
+      .Method("Pause", &Level::Pause)
+      .Method("UnPause", &Level::UnPause);
+}
 
 Level::Level() {
   Instance = this;
@@ -22,12 +74,30 @@ Level::Level() {
   } catch (const std::exception& e) {
     ink::Log::Error(e.what());  // the battle runs on without effects rather than not at all
   }
+  if (ink::Assets::Exists(Constants::PATH_PREFAB_DAMAGE))
+    damageTemplate_.path = Constants::PATH_PREFAB_DAMAGE;
+  else
+    ink::Log::Error("damage number template not found: " + Constants::PATH_PREFAB_DAMAGE);
   LevelData.Difficulty = GameplayManager::CurrentDifficultyType();
 }
 
 Level::~Level() {
   if (Instance == this) Instance = nullptr;
 }
+
+void Level::OnEnable() {
+  Listen(Creature::EventDie, [this](const DamagerArgs& a) { CreatureDie(a); });
+  Listen(Creature::EventApplyDamage, [this](const DamagerArgs& a) { OnApplyDamage(a); });
+  Listen(Creature::EventCollisionWeaponInFloor,
+         [this](Creature* c, bool active, const std::string& id) { WeaponCollision(c, active, id); });
+}
+
+void Level::OnDisable() {
+  for (auto& c : resultListeners_) c.Disconnect();
+  resultListeners_.clear();
+}
+
+void Level::Update() { currentLevelTime += ink::Time::DeltaTime(); }
 
 void Level::ShowPopUpRewardedDead(DamagerArgs e) {
   Player* player = dynamic_cast<Player*>(e.Owner.Get());
@@ -36,11 +106,15 @@ void Level::ShowPopUpRewardedDead(DamagerArgs e) {
 }
 
 void Level::ChangeAmountGrenade(std::int32_t amount) {
-  if (auto& g = GameplayManager::User().GrenadeSO) g->Amount -= amount;
+  auto& g = GameplayManager::User().GrenadeSO;
+  if (g) g->Amount -= amount;
+  if (amountGrenadeText) amountGrenadeText->text = std::to_string(g ? g->Amount : 0);
 }
 
 void Level::ChangeAmountHealth(std::int32_t amount) {
-  if (auto& m = GameplayManager::User().MedSo) m->Amount -= amount;
+  auto& m = GameplayManager::User().MedSo;
+  if (m) m->Amount -= amount;
+  if (amountHealthText) amountHealthText->text = std::to_string(m ? m->Amount : 0);
 }
 
 }  // namespace inkfront

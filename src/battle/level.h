@@ -1,34 +1,100 @@
 #pragma once
-// Level: the battle hub, reached through Level::Instance. It owns the battle's effect catalogue,
-// which level is being played, whether the battle is won, and the battle's time scale, and it
-// keeps the profile's grenade and med-kit counts as the battle spends them.
+// Level: the battle hub, reached through Level::Instance. It listens to the creature events and
+// keeps the battle's counters (kills, enemies and allies left, score, combo points, time), keeps
+// the HUD texts current, decides victory and defeat of wave battles, opens the result table and
+// credits its reward, owns the pause and the battle's time scale, shows damage numbers and the
+// weapon pick-up button, and holds the battle's effect catalogue.
+//
+// Every scene reference may be absent: a level built in code (tests, tools) simply shows nothing.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/damager_args.h"
 #include "core/effect_view_repository.h"
+#include "core/enums.h"
 #include "core/level_data.h"
 #include "engine/object/registry.h"
 
+namespace ink {
+class Animator;
+class AudioSource;
+class Button;
+class Text;
+}  // namespace ink
+
 namespace inkfront {
+
+class Creature;
+class DamageText;
+
+// What the level reads from a wave spawner. The spawner component implements it; the level finds
+// it on the objects named by instanceEnemy and instanceAlly.
+class ISpawnerTotals {
+ public:
+  virtual ~ISpawnerTotals() = default;
+  virtual std::int32_t TotalWaves() const = 0;      // the spawner's AmountWaves
+  virtual std::int32_t TotalCreatures() const = 0;  // the spawner's CountTotalEnemy
+};
 
 class Level : public ink::Component {
  public:
-  static void Describe(ink::TypeBuilder<Level>& t) {
-    t.Field("TimeScaleLevel", &Level::TimeScaleLevel)
-        .Field("timeLifeBlood", &Level::timeLifeBlood)
-        .Field("LevelNotWallBlood", &Level::LevelNotWallBlood);
-  }
+  static void Describe(ink::TypeBuilder<Level>& t);  // level.cpp: needs the full field types
 
   static Level* Instance;
   static ink::Event<> EventWin;
   static ink::Event<> EventLose;
+  // A mission battle was lost: the mission briefing shows its defeat screen.
+  static ink::Event<> EventMissionLose;
   static bool IsWin;              // while true, bullets deal no damage
   static CurrentLevelData LevelData;
 
+  static constexpr float kResultDelay = 3;  // seconds between the end of a battle and its table
+  static inline const std::string SCENE_MENU = "Menu";
+
+  // Settings.
   float TimeScaleLevel = 1;  // the time scale that pause and resurrection restore
   float timeLifeBlood = 15;  // seconds a blood splash stays
+  bool additionalVictoryConditions = false;  // the mission, not the last kill, wins the battle
   bool LevelNotWallBlood = false;  // no walls here (roofs, outdoors): splashes leave no wall stain
+
+  // Spawners (objects carrying an ISpawnerTotals); either may be absent.
+  ink::Ref<ink::GameObject> instanceEnemy;
+  ink::Ref<ink::GameObject> instanceAlly;
+
+  // HUD texts.
+  ink::Ref<ink::Text> amountEnemyText, amountAllyText, difficaltyLevelText, amountGrenadeText, amountHealthText,
+      wavesText, textIdWeaponButtonReplacment, killsCount, scoreText, comboCountText;
+  // Result table texts.
+  ink::Ref<ink::Text> finalTimeText, finalKillsText, finalExperienceText, finalMoneyText, finalDifficaltyText,
+      finalButtonResultSwitchedText;
+  // Panels and controls.
+  ink::Ref<ink::GameObject> popUpResult, popUpPause, buttonWeaponReplacement, button;
+  ink::Ref<ink::Button> result;
+  ink::Ref<ink::Animator> x2;
+  ink::Ref<ink::GameObject> containerDamageTextNotification;
+  // UI animations.
+  ink::Ref<ink::Animator> animBorderBloodDamage, animationCombo, animationScore;
+  // Audio.
+  ink::Ref<ink::AudioSource> backMusic, finalClip;
+  std::string win, lose;  // clip names
+
+  // Counters.
+  float currentLevelTime = 0;
+  float currentLevelKills = 0;
+  std::int32_t currentLevelExp = 0;
+  std::int32_t currentLevelMoney = 0;
+  std::int32_t comboPoint = 0;
+  float score = 0;
+  std::int32_t countEnemy = 0;
+  std::int32_t countAlly = 0;
+  std::int32_t countKills = 0;
+  bool IsPause = false;
+  GameResult currentGameResult = GameResult::Win;
+
+  // Cached translations.
+  std::string lang_cash_kills, lang_cash_com1, lang_cash_com2, lang_cash_left, lang_cash_dif, lang_cash_ally;
 
   // Published and loaded at creation, so creatures made in the same scene load find them.
   Level();
@@ -37,14 +103,61 @@ class Level : public ink::Component {
   const EffectViewRepository& Effects() const { return effects_; }
   const ink::TemplateRef& Effect(const std::string& id) const { return effects_.TryGetEffect(id); }
 
+  // Counters and HUD (level_counters.cpp).
+  static std::int32_t GetBonusValue(std::int32_t index);
+  void UpdateBodyCount(std::int32_t count);
+  void UpdateWave(std::int32_t wave);
+  void CreatureDie(const DamagerArgs& args);
+
+  // Hits and pick-ups (level_damage.cpp).
+  void OnApplyDamage(const DamagerArgs& args);
+  void WeaponCollision(Creature* creature, bool active, const std::string& id);
+
+  // End of the battle (level_result.cpp). The first call ends the battle and schedules the table;
+  // later calls (the player dying after the last kill, kills past zero) change nothing, so the
+  // reward is credited once and the table's button loads one scene.
+  bool ShowResultTable(GameResult result, float timeDelay);
+  // Opens the table and credits the reward; only the first opening does.
+  void EndLevelShowTable();
+  // Credits the reward a second time; only once, and only after the table has opened.
+  void X2Reward();
+  bool BattleEnded() const { return ended_; }
+  bool TableShown() const { return tableShown_; }
+
+  // Pause (level_pause.cpp).
+  void Pause();
+  void UnPause();
+
   // A fatal hit on the player: the resurrection offer decides; until it exists, the player dies.
   void ShowPopUpRewardedDead(DamagerArgs e);
   // Spend grenades or med-kits of the profile (0 only refreshes the counts).
   void ChangeAmountGrenade(std::int32_t amount);
   void ChangeAmountHealth(std::int32_t amount);
 
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void Update() override;
+
+  // The totals of the spawners named by instanceEnemy / instanceAlly; null when absent.
+  const ISpawnerTotals* EnemySpawner() const;
+  const ISpawnerTotals* AllySpawner() const;
+
  private:
+  void ShowWave(std::int32_t wave);
+  void RefreshKills();
+  void RefreshScore();
+  void RefreshEnemies();
+  void RefreshAllies();
+  void RefreshCombo();
+  void SetUpResultButton();
+
   EffectViewRepository effects_;
+  ink::TemplateRef damageTemplate_;
+  std::vector<ink::Connection> resultListeners_;
+  bool ended_ = false;
+  bool tableShown_ = false;
+  bool doubled_ = false;
 };
 
 }  // namespace inkfront

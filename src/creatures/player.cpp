@@ -4,7 +4,12 @@
 
 #include "core/constants.h"
 #include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/object/world.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/joystick.h"
 #include "meta/gameplay_manager.h"
+#include "meta/user_manager.h"
 #include "weapons/gun.h"
 
 namespace inkfront {
@@ -18,6 +23,13 @@ std::int32_t Upgrade(const UserSO& user, std::size_t index) {
   return index < user.UpgradeLevels.size() ? user.UpgradeLevels[index] : 0;
 }
 }  // namespace
+
+void Player::Describe(ink::TypeBuilder<Player>& t) {
+  DescribeCreature(t);
+  t.Field("armorDifficultyType", &Player::armorDifficultyType)
+      .Field("healthDifficultyType", &Player::healthDifficultyType)
+      .Field("animatorHeadShake", &Player::animatorHeadShake);
+}
 
 void Player::Init() {
   Creature::Init();
@@ -46,12 +58,58 @@ void Player::Init() {
   Configuration.MainColor = user.Color;
   ChangeCloth(helmet);
   ChangeCloth(backpack);
+  joystick = Owner().GetWorld().FindObjectOfType<ink::Joystick>();
   DestroyToDie = false;
   ChangeColor();
 }
 
 void Player::Move() {
-  // The controls act on the player through its actions; with no controls bound it stands.
+  const StateCreature state = CurrentState();
+  if (state == StateCreature::Jump || state == StateCreature::Dead || state == StateCreature::Weapon_pickup) return;
+  float horizontal = ink::Input::GetAxis("Horizontal");
+  float vertical = ink::Input::GetAxis("Vertical");
+  if (horizontal == 0 && joystick) horizontal = joystick->Horizontal();
+  if (vertical == 0 && joystick) vertical = joystick->Vertical();
+  // A running player keeps running towards its gun's side without input.
+  if (horizontal == 0 && state == StateCreature::Run) horizontal = static_cast<float>(DirectionWeapon);
+  if (animatorHeadShake) animatorHeadShake->SetEnabled(horizontal != 0);
+  MoveDirection(horizontal, vertical);
 }
+
+void Player::KeyboardShortcuts() {
+  using ink::Input;
+  using ink::Key;
+  if (Input::GetKeyDown(Key::R) && Gun) Gun->Reload();
+  if (Input::GetKeyDown(Key::Space)) Jump();
+  if (Input::GetKeyDown(Key::LeftShift)) RunStart();
+  if (Input::GetKeyUp(Key::LeftShift)) RunEnd();
+  if (Input::GetKeyUp(Key::F)) Jump();
+}
+
+void Player::Update() {
+  // A dead body takes no orders: RunEnd would stand it up in Idle, Reload would play on a corpse.
+  if (CurrentState() != StateCreature::Dead) KeyboardShortcuts();
+  if (IsJumpTranslate) Jumper();
+  // No floor weapon under the player: keeps the pick-up button hidden.
+  if (!CurrentReplacement) EventCollisionWeaponInFloor(this, false, "");
+}
+
+void Player::Die(DamagerArgs args) {
+  if (UserManager::Instance && UserManager::Instance->ImmortalAsLongAsAlliesAreAlive) {
+    Respawn();
+    // Reset heals a counter driven far below zero only part of the way; a respawn starts full.
+    for (Stat* stat : {&Health, &Armor})
+      if (stat->CurrentValue() < stat->MaxValue()) stat->Reset(stat->MaxValue() - stat->CurrentValue());
+    return;
+  }
+  Creature::Die(std::move(args));
+}
+
+void Player::OnTriggerStay2D(ink::Collider2D& other) {
+  SendWeaponCollision(other, true);
+  SendUseCaseAirDrop(other);
+}
+
+void Player::OnTriggerExit2D(ink::Collider2D& other) { SendWeaponCollision(other, false); }
 
 }  // namespace inkfront

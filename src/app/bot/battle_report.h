@@ -1,0 +1,26 @@
+#pragma once
+// The state of a battle at the end of a run, for --report and for tests: who still stands on each
+// side, and what the bot did.
+#include <map>
+#include <string>
+
+namespace ink {
+class World;
+}
+
+namespace inkfront {
+
+class Bot;
+
+struct BattleTally {
+  std::map<std::string, int> alive;  // living creatures by tag ("player", "enemy", ...)
+  std::map<std::string, int> dead;
+  int playerHealth = 0;              // 0 with no player in the scene
+  float gameTime = 0;
+};
+
+BattleTally TallyBattle(ink::World& world);
+// Writes the tally (and the bot's record, when a bot played) as JSON; false when it cannot.
+bool WriteBattleReport(const std::string& path, ink::World& world, const Bot* bot);
+
+}  // namespace inkfront

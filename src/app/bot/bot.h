@@ -1,0 +1,73 @@
+#pragma once
+// Bot: plays the battle as a person would, through the input devices only. Each frame it looks
+// at the world (where the player and its enemies are, the gun's magazine, the counters) and
+// presses or lets go of keys through ink::Input's injection, so everything it does passes through
+// the same controls, bindings and rules a person's input does. Same seed, same battle.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/input/key.h"
+
+namespace ink {
+class World;
+}
+
+namespace inkfront {
+
+class BoxStandart;
+class Creature;
+class Player;
+
+class Bot {
+ public:
+  struct Tuning {
+    float engageRange = 9.5f;      // the distance it keeps from the nearest enemy, firing
+    float fireRange = 11.0f;       // starts firing within this distance
+    float coverOffset = 0.4f;      // where to crouch: this far on our side of a crate's centre
+    float coverReach = 1.0f;       // crouches once this close to that spot
+    float standTolerance = 0.25f;  // close enough to where it means to stand
+    float runBeyond = 1.5f;        // runs to cover farther than this
+    float peekDown = 1.0f, peekUp = 0.7f;  // seconds down hiding and up firing behind cover
+    float grenadeMin = 3.5f, grenadeMax = 9.0f;
+    float grenadeEvery = 4.0f;     // seconds between grenades
+    float healBelow = 0.5f;        // share of full health under which a med-kit is used
+  };
+
+  Bot() = default;
+  explicit Bot(Tuning tuning) : tuning_(tuning) {}
+
+  // Looks at `world` and injects this frame's input; call before the frame's input is read.
+  void Step(ink::World& world);
+  // Lets go of every key it holds (end of a run, or a test handing control back).
+  void ReleaseAll();
+
+  // What it has done so far, for reports and tests.
+  struct Record {
+    long long frames = 0;
+    int shots = 0, reloads = 0, grenades = 0, heals = 0, pickUps = 0, crouchFrames = 0;
+  };
+  const Record& Done() const { return record_; }
+  std::string Summary() const;
+
+ private:
+  Creature* NearestEnemy(ink::World& world, const Player& player) const;
+  // The standard crate to crouch behind on the way to an enemy at enemyX, or null.
+  BoxStandart* CoverTowards(ink::World& world, float x, float enemyX) const;
+  bool FloorWeaponIsBetter(const Player& player) const;
+  // With the field clear: walks to the best floor weapon that beats its own and picks it up.
+  void GoForBetterWeapon(ink::World& world, const Player& player);
+  bool Holding(ink::Key key) const;
+  void Hold(ink::Key key, bool down);
+  void Tap(const char* action);
+
+  Tuning tuning_;
+  Record record_;
+  std::vector<ink::Key> held_;
+  std::vector<std::string> tapped_;  // pressed last frame, let go this frame
+  float peek_ = 0;                   // seconds spent at the current cover
+  float sinceGrenade_ = 1e9f;
+  float sinceAction_ = 1e9f;         // taps are spaced out, as fingers are
+};
+
+}  // namespace inkfront

@@ -1,0 +1,69 @@
+#include "app/report/battle_log.h"
+
+#include <cmath>
+
+#include "battle/level.h"
+#include "creatures/creature.h"
+#include "engine/base/enum_traits.h"
+#include "engine/object/game_object.h"
+#include "engine/time/clock.h"
+
+namespace inkfront {
+
+namespace {
+// Game time rounded to the millisecond: reports compare as text, and the same run prints the same.
+double Now() { return std::round(ink::Time::GameTime() * 1000.0) / 1000.0; }
+}  // namespace
+
+BattleLog::BattleLog() {
+  spawn_ = Creature::EventActiveted.Subscribe([this](Creature* c) {
+    ids_[c] = next_++;
+    ++spawns_;
+    const ink::Vec3 at = c->GetTransform().Position();
+    Add({{"type", "spawn"}, {"creature", Label(c)}, {"tag", c->Owner().Tag()}, {"x", std::round(at.x * 100) / 100}});
+  });
+  hit_ = Creature::EventApplyDamage.Subscribe([this](const DamagerArgs& a) {
+    ++hits_;
+    Add(Hit(a));
+  });
+  die_ = Creature::EventDie.Subscribe([this](const DamagerArgs& a) {
+    ++deaths_;
+    nlohmann::json e = Hit(a);
+    e["type"] = "death";
+    Add(std::move(e));
+  });
+  win_ = Level::EventWin.Subscribe([this] {
+    result_ = "win";
+    Add({{"type", "result"}, {"result", "win"}});
+  });
+  lose_ = Level::EventLose.Subscribe([this] {
+    result_ = "lose";
+    Add({{"type", "result"}, {"result", "lose"}});
+  });
+}
+
+BattleLog::~BattleLog() {
+  for (ink::Connection* c : {&spawn_, &hit_, &die_, &win_, &lose_}) c->Disconnect();
+}
+
+std::string BattleLog::Label(const Creature* c) {
+  if (!c) return "";
+  auto it = ids_.find(c);
+  const int id = it == ids_.end() ? 0 : it->second;
+  return c->Owner().Name() + "#" + std::to_string(id);
+}
+
+nlohmann::json BattleLog::Hit(const DamagerArgs& a) {
+  nlohmann::json e = {{"type", "hit"},           {"damage", a.Damage},   {"direction", a.Direction},
+                      {"bone", a.BoneName},       {"weapon", a.WeaponId}, {"damager", Label(a.Damager.Get())},
+                      {"owner", Label(a.Owner.Get())}};
+  e["weaponType"] = a.WeaponType ? nlohmann::json(std::string(ink::EnumName(*a.WeaponType))) : nlohmann::json();
+  return e;
+}
+
+void BattleLog::Add(nlohmann::json event) {
+  event["t"] = Now();
+  events_.push_back(std::move(event));
+}
+
+}  // namespace inkfront

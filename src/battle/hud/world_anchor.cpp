@@ -1,0 +1,42 @@
+#include "battle/hud/world_anchor.h"
+
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera2d.h"
+#include "engine/time/clock.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
+
+namespace inkfront {
+
+std::optional<ink::Vec2> WorldToCanvas(const ink::GameObject& ui, ink::Vec3 world) {
+  const ink::Canvas* canvas = nullptr;
+  for (const ink::GameObject* o = &ui; o && !canvas; o = o->Parent()) canvas = o->GetComponent<ink::Canvas>();
+  if (!canvas) return std::nullopt;
+  ink::World& w = ui.GetWorld();
+  const ink::Vec2 screen = ink::UiSystem::Of(w).ScreenSize();
+  const int width = static_cast<int>(screen.x), height = static_cast<int>(screen.y);
+  ink::Camera2D camera({0, 0}, 6, width, height);  // the renderer's view when there is no camera
+  if (ink::Camera* main = ink::Camera::Main(w)) {
+    const ink::Vec3 c = main->GetTransform().Position();
+    camera = ink::Camera2D({c.x, c.y}, main->orthographicSize, width, height);
+  }
+  const ink::Vec2 px = camera.WorldToScreen({world.x, world.y});
+  const float s = canvas->ScaleFactor(screen);
+  return ink::Vec2{px.x / s, (screen.y - px.y) / s};
+}
+
+void WorldAnchor::Place() {
+  auto* rect = Owner().GetComponent<ink::UiRect>();
+  if (!rect) return;
+  if (auto at = WorldToCanvas(Owner(), GetTransform().Position())) rect->anchoredPosition = *at + offset;
+}
+
+void WorldAnchor::LateUpdate() {
+  offset += drift * ink::Time::DeltaTime();
+  Place();
+}
+
+}  // namespace inkfront

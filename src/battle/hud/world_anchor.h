@@ -1,0 +1,34 @@
+#pragma once
+// WorldAnchor: keeps a screen widget over a point of the battle. The object's transform holds the
+// world position (what the bars and damage numbers are moved to); every frame the widget's UiRect
+// is placed where the main camera shows that point. The rectangle must be anchored at the
+// bottom-left corner of a parent that covers the whole canvas.
+#include <optional>
+
+#include "engine/base/math.h"
+#include "engine/object/registry.h"
+
+namespace ink {
+class World;
+class GameObject;
+}  // namespace ink
+
+namespace inkfront {
+
+class WorldAnchor : public ink::Component {
+ public:
+  static void Describe(ink::TypeBuilder<WorldAnchor>& t) {
+    t.Field("offset", &WorldAnchor::offset).Field("drift", &WorldAnchor::drift);
+  }
+  ink::Vec2 offset{};  // reference pixels added to the projected point
+  ink::Vec2 drift{};   // reference pixels per second the offset moves by (a rising number)
+
+  void Place();
+  void LateUpdate() override;
+};
+
+// Where `world` appears on the canvas above `ui`, in that canvas's reference pixels from its
+// bottom-left corner; nothing when `ui` is under no canvas.
+std::optional<ink::Vec2> WorldToCanvas(const ink::GameObject& ui, ink::Vec3 world);
+
+}  // namespace inkfront

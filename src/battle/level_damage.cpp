@@ -1,0 +1,42 @@
+// Hits and pick-ups seen by the HUD: the red border, damage numbers, the weapon pick-up button.
+#include "battle/hud/damage_text.h"
+#include "battle/level.h"
+#include "battle/level_creature_kind.h"
+#include "battle/level_text.h"
+#include "creatures/creature.h"
+#include "engine/base/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/scene_loader.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/text.h"
+
+namespace inkfront {
+
+void Level::OnApplyDamage(const DamagerArgs& args) {
+  Creature* hit = args.Owner.Get();
+  if (!hit) return;
+  const CreatureKind kind = KindOf(*hit);
+  if (kind == CreatureKind::Player) {
+    if (animBorderBloodDamage && animBorderBloodDamage->Owner().ActiveInHierarchy())
+      animBorderBloodDamage->Play("Flash");
+    return;
+  }
+  if (kind != CreatureKind::Enemy || damageTemplate_.Empty() || !containerDamageTextNotification) return;
+  ink::GameObject* number = nullptr;
+  try {
+    number = ink::SceneLoader::Instantiate(Owner().GetWorld(), damageTemplate_.path,
+                                           containerDamageTextNotification.Get());
+  } catch (const std::exception& e) {
+    ink::Log::Error(e.what());  // a broken template costs the number, not the hit
+    return;
+  }
+  if (auto* text = number->GetComponent<DamageText>()) text->InitDamageText(hit->GetTransform().Position(), args.Damage);
+}
+
+void Level::WeaponCollision(Creature* creature, bool active, const std::string& id) {
+  if (!creature || KindOf(*creature) != CreatureKind::Player) return;
+  SetText(textIdWeaponButtonReplacment.Get(), id);
+  if (buttonWeaponReplacement) buttonWeaponReplacement->SetActive(active);
+}
+
+}  // namespace inkfront

@@ -1,0 +1,100 @@
+// The end of a battle: the analytics report, the next level, the result table and its reward.
+#include <algorithm>
+#include <string>
+
+#include "adverts/analytics.h"
+#include "battle/level.h"
+#include "battle/level_reward.h"
+#include "battle/level_text.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/format.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "meta/gameplay_manager.h"
+
+namespace inkfront {
+
+namespace {
+
+void SetActive(const ink::Ref<ink::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+bool Level::ShowResultTable(GameResult result, float timeDelay) {
+  if (ended_) return false;
+  ended_ = true;
+  Analytics::ProgressionEvent(result == GameResult::Win ? ProgressionStatus::Complete : ProgressionStatus::Fail,
+                              std::string(ink::EnumName(LevelData.Type)) + " " + LevelData.SceneName,
+                              LevelData.Number);
+  currentGameResult = result;
+  if (result == GameResult::Lose && LevelData.Type == TypeLevel::Mission) EventMissionLose();
+  if (result == GameResult::Win) {
+    UserSO& user = GameplayManager::User();
+    const std::int32_t next = LevelData.Number + 1;
+    if (LevelData.Type == TypeLevel::Destroyer) user.LevelDOpenedCount = std::max(user.LevelDOpenedCount, next);
+    if (LevelData.Type == TypeLevel::Mission) user.LevelMOpenedCount = std::max(user.LevelMOpenedCount, next);
+  }
+  Invoke("EndLevelShowTable", timeDelay);
+  return true;
+}
+
+void Level::EndLevelShowTable() {
+  if (tableShown_) return;
+  tableShown_ = true;
+  ended_ = true;  // a mission may open the table directly
+  if (backMusic) backMusic->SetVolume(0.1f);
+  SetActive(popUpResult, true);
+  SetUpResultButton();
+
+  SetText(finalTimeText.Get(), ink::FormatNumber(currentLevelTime, "0.00") + "s");
+  SetText(finalKillsText.Get(), ink::FormatFloat(currentLevelKills));
+  const LevelReward reward = ComputeReward(comboPoint, LevelData.Difficulty, score);
+  currentLevelMoney = reward.Money;
+  currentLevelExp = reward.Experience;
+  SetText(finalMoneyText.Get(), std::to_string(currentLevelMoney));
+  SetText(finalExperienceText.Get(), std::to_string(currentLevelExp));
+  GameplayManager::AddMoney(currentLevelMoney);
+  GameplayManager::AddExperience(currentLevelExp);
+}
+
+void Level::SetUpResultButton() {
+  ink::World* world = OwnerPtr() ? &Owner().GetWorld() : nullptr;
+  std::function<void()> action;
+  std::string label;
+  if (LevelData.Type == TypeLevel::Other) {
+    label = LevelText("continue");
+    action = [world] { world->LoadScene(SCENE_MENU); };
+  } else if (currentGameResult == GameResult::Lose) {
+    if (finalClip) finalClip->PlayOneShot(lose);
+    label = LevelText("restart");
+    action = [world] { world->LoadScene(world->ActiveSceneName()); };
+  } else {
+    if (finalClip) finalClip->PlayOneShot(win);
+    GameplayManager::User().KeyCount += 1;
+    label = LevelText("continue");
+    action = [world] { world->LoadScene(SCENE_MENU); };
+  }
+  SetText(finalButtonResultSwitchedText.Get(), label);
+  if (result && world) resultListeners_.push_back(result->AddListener(std::move(action)));
+}
+
+void Level::X2Reward() {
+  if (!tableShown_ || doubled_) return;
+  doubled_ = true;
+  GameplayManager::AddMoney(currentLevelMoney);
+  GameplayManager::AddExperience(currentLevelExp);
+  SetText(finalMoneyText.Get(), std::to_string(2 * currentLevelMoney));
+  SetText(finalExperienceText.Get(), std::to_string(2 * currentLevelExp));
+  if (x2) {
+    x2->Owner().SetActive(true);
+    x2->SetEnabled(true);
+  }
+  SetActive(button, false);
+}
+
+}  // namespace inkfront

@@ -1,0 +1,30 @@
+#include "battle/register_level.h"
+
+#include "battle/hud/bar_pool.h"
+#include "battle/hud/bar_views.h"
+#include "battle/hud/damage_text.h"
+#include "battle/hud/effect_deletter.h"
+#include "battle/hud/pool_object.h"
+#include "battle/hud/world_anchor.h"
+#include "battle/level.h"
+#include "battle/level_control_button.h"
+#include "engine/object/registry.h"
+
+namespace inkfront {
+
+void RegisterLevelComponents() {
+  auto& r = ink::ComponentRegistry::Instance();
+  r.Register<Level>("Level");
+  r.Register<LevelControlButton>("LevelControlButton");
+  r.Register<BarPool>("BarPool");
+  r.Register<PoolObject>("PoolObject");
+  r.Register<HealthBarView>("HealthBarView");
+  r.Register<ArmorBarView>("ArmorBarView");
+  r.Register<AmmoBarView>("AmmoBarView");
+  r.Register<ReloadingUIView>("ReloadingUIView");
+  r.Register<DamageText>("DamageText");
+  r.Register<EffectDeletter>("EffectDeletter");
+  r.Register<WorldAnchor>("WorldAnchor");
+}
+
+}  // namespace inkfront

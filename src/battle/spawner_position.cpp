@@ -1,0 +1,51 @@
+#include "battle/spawner_position.h"
+
+#include "creatures/creature.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/object/scene_loader.h"
+#include "engine/object/world.h"
+#include "engine/physics/box_collider2d.h"
+
+namespace inkfront {
+
+namespace {
+constexpr float kSameEpsilon = 1e-5f;
+}
+
+void SpawnerPosition::SpawnCreatures() {
+  for (const Wave& wave : waves)
+    for (const GeneralInfoWave& entry : wave.Creatures)
+      for (std::int32_t n = 0; n < entry.Settings.Amount(); ++n) {
+        Creature* creature = Create(entry);
+        if (!creature) break;  // logged; the rest of this entry would fail the same way
+        creature->Configuration.Direction = startDirection;
+        creature->SetMovable(IsMovable);
+        creature->Init();
+      }
+  if (auto* area = Owner().GetComponent<ink::BoxCollider2D>()) area->SetEnabled(false);
+}
+
+Creature* SpawnerPosition::Create(const GeneralInfoWave& info) {
+  ink::GameObject* made = info.CreaturePrefab.Empty()
+                              ? nullptr
+                              : ink::SceneLoader::Instantiate(Owner().GetWorld(), info.CreaturePrefab.path, &Owner());
+  auto* creature = made ? made->GetComponent<Creature>() : nullptr;
+  if (!creature) {
+    ink::Log::Error("position spawner '" + Owner().Name() + "': entry '" + info.CreaturePrefab.path +
+                    "' is no creature template; skipped");
+    if (made) ink::Destroy(made);
+    return nullptr;
+  }
+  const ink::Vec3 p = previousPos;
+  if (p.x * p.x + p.y * p.y + p.z * p.z < kSameEpsilon * kSameEpsilon) previousPos = GetTransform().Position();
+  const float r = ink::Random::Range(offsetMin, offsetMax);
+  const float s = static_cast<float>(static_cast<int>(OffsetType));
+  made->GetTransform().SetPosition(previousPos + ink::Vec3{r * s, 0, 0});
+  creature->Configuration.Setup(info);
+  creature->Configuration.SpawnPoint = made->GetTransform().Position();
+  previousPos = made->GetTransform().Position();
+  return creature;
+}
+
+}  // namespace inkfront

@@ -1,0 +1,59 @@
+// The keyboard, mouse and gamepad side of the battle controls: each action of the bindings file
+// does what its on-screen control does. R, Space and Left Shift are the player's own shortcuts,
+// so their presses are left to the player rather than acted on twice; a left click that lands on
+// a widget belongs to the widget.
+#include "creatures/input_manager.h"
+#include "creatures/player.h"
+#include "engine/input/input.h"
+#include "engine/object/world.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/ui_system.h"
+#include "weapons/gun.h"
+
+namespace inkfront {
+
+namespace {
+using ink::Input;
+using ink::Key;
+
+// A left click the screen's widgets took (a button, a fire area) is theirs, not a shot.
+bool ClickOnWidgets() {
+  ink::World* world = ink::World::Current();
+  return world && Input::GetMouseButtonDown(ink::kMouseLeft) &&
+         ink::UiSystem::Of(*world).Captured(ink::PointerRouter::kMousePointer);
+}
+
+bool Pressed(const char* action, Key playerShortcut) {
+  return Input::GetActionDown(action) && !Input::GetKeyDown(playerShortcut);
+}
+bool Released(const char* action, Key playerShortcut) {
+  return Input::GetActionUp(action) && !Input::GetKeyUp(playerShortcut);
+}
+}  // namespace
+
+void InputManager::Update() { ReadDeviceActions(); }
+
+void InputManager::ReadDeviceActions() {
+  if (bound_.empty()) return;
+  const bool fireLeftDown = Input::GetActionDown("FireLeft") && !ClickOnWidgets(), fireLeftUp = Input::GetActionUp("FireLeft");
+  const bool fireRightDown = Input::GetActionDown("FireRight"), fireRightUp = Input::GetActionUp("FireRight");
+  const bool runDown = Pressed("Run", Key::LeftShift), runUp = Released("Run", Key::LeftShift);
+  const bool jumpDown = Pressed("Jump", Key::Space), reloadDown = Pressed("Reload", Key::R);
+  const bool heal = Input::GetActionDown("Heal"), grenade = Input::GetActionDown("Grenade");
+  const bool swap = Input::GetActionDown("SwapWeapon"), pickUp = Input::GetActionDown("PickUp");
+  ForBound([&](Player& p) {
+    if (fireLeftUp || fireRightUp) p.FireEnd();
+    if (fireLeftDown) p.FireStart(-1);
+    if (fireRightDown) p.FireStart(1);
+    if (runUp) p.RunEnd();
+    if (runDown) p.RunStart();
+    if (jumpDown) p.Jump();
+    if (reloadDown && p.Gun) p.Gun->Reload();
+    if (heal) p.UseHealthRepair(Player::kHealthRepair);
+    if (grenade) p.ThrowGrenade();
+    if (swap) p.ChangeWeapon();
+    if (pickUp) p.ReplaceWeapon();
+  });
+}
+
+}  // namespace inkfront

@@ -1,0 +1,81 @@
+// Floating damage numbers and the deletion of short-lived effects.
+#include <gtest/gtest.h>
+
+#include "battle/hud/damage_text.h"
+#include "battle/hud/effect_deletter.h"
+#include "battle/register_level.h"
+#include "core/constants.h"
+#include "creatures/creature_fixture.h"
+#include "engine/base/random.h"
+#include "engine/object/scene_loader.h"
+#include "engine/ui/canvas.h"
+#include "engine/time/clock.h"
+#include "engine/ui/text.h"
+
+namespace inkfront::test {
+namespace {
+
+class DamageNumbers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterLevelComponents();
+    ink::GameObject* canvas = w.world.CreateObject("HUD");
+    canvas->AddComponent<ink::Canvas>();
+    container = w.world.CreateObject("Numbers", canvas);
+  }
+  DamageText* Number() {
+    ink::GameObject* o = ink::SceneLoader::Instantiate(w.world, Constants::PATH_PREFAB_DAMAGE, container);
+    return o->GetComponent<DamageText>();
+  }
+  CreatureWorld w;
+  ink::GameObject* container = nullptr;
+};
+
+TEST_F(DamageNumbers, TwoNumbersOnOneEnemyAreOffsetIndependentlyAlongTheDiagonal) {
+  ink::Random::Seed(3);
+  const ink::Vec3 target{4, 2, 0.5f};
+  DamageText* a = Number();
+  DamageText* b = Number();
+  a->GetTransform().SetLocalScale({3, 3, 3});
+  a->InitDamageText(target, 25);
+  b->InitDamageText(target, 7);
+  for (DamageText* t : {a, b}) {
+    const ink::Vec3 p = t->GetTransform().Position();
+    EXPECT_GE(p.x - target.x, 0.0f);
+    EXPECT_LE(p.x - target.x, DamageText::kMaxJitter + 1e-6f);
+    EXPECT_NEAR(p.x - target.x, p.y - target.y, 1e-5f);
+    EXPECT_FLOAT_EQ(p.z, target.z);
+    EXPECT_EQ(t->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(t->damage->color, (ink::Color{1, 0, 0, 1}));
+  }
+  EXPECT_NE(a->GetTransform().Position().x, b->GetTransform().Position().x);
+  EXPECT_EQ(a->damage->text, "-25");
+  EXPECT_EQ(b->damage->text, "-7");
+}
+
+TEST_F(DamageNumbers, TheTemplateRemovesItsNumberAfterItsTime) {
+  DamageText* t = Number();
+  t->InitDamageText({0, 0, 0}, 3);
+  ink::Ref<ink::GameObject> number(&t->Owner());
+  const float life = t->Owner().GetComponent<EffectDeletter>()->timeDestroy;
+  w.Frames(static_cast<int>(life * 60) - 6);
+  EXPECT_TRUE(number);
+  w.Frames(12);
+  EXPECT_FALSE(number);
+}
+
+TEST_F(DamageNumbers, DeletionWaitsForGameTime) {
+  w.Frames(1);  // the level sets its time scale on its first frame
+  ink::GameObject* effect = w.world.CreateObject("Blood");
+  effect->AddComponent<EffectDeletter>()->timeDestroy = 0.5f;
+  ink::Ref<ink::GameObject> ref(effect);
+  ink::Time::SetTimeScale(0);
+  w.Frames(120);
+  EXPECT_TRUE(ref);
+  ink::Time::SetTimeScale(1);
+  w.Frames(40);
+  EXPECT_FALSE(ref);
+}
+
+}  // namespace
+}  // namespace inkfront::test
