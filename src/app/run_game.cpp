@@ -4,10 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/bot/bot.h"
 #include "app/bot/battle_report.h"
-#include "creatures/register_controls.h"
-
+#include "app/bot/bot.h"
 #include "engine/app/application.h"
 #include "engine/base/log.h"
 #include "engine/app/presentation.h"
@@ -33,7 +31,6 @@ int RunGame(const CommandLine& o) {
 
   // Headless runs are silent by design; don't let the sound driver probe for hardware.
   if (app.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
-  RegisterControlComponents();  // the battle controls' types; registering again is harmless
   LoadGameData();
   ink::World world;
   ink::Presentation::Install(world);

@@ -6,6 +6,7 @@
 #include "battle/custom_border.h"
 #include "battle/gameplay_movement.h"
 #include "battle/level.h"
+#include "battle/level_declaration.h"
 #include "creatures/death_animation_player.h"
 #include "creatures/player.h"
 #include "creatures/state_controller.h"
@@ -29,6 +30,7 @@ void RegisterBattleComponents() {
   r.Register<CameraObserver>("CameraObserver");
   r.Register<ArrowManager>("ArrowManager");
   r.Register<AirDrop>("AirDrop");
+  r.Register<LevelDeclaration>("LevelDeclaration");
 }
 
 }  // namespace inkfront

@@ -7,7 +7,6 @@
 #include "app/bot/bot.h"
 #include "app/registration.h"
 #include "creatures/player.h"
-#include "creatures/register_controls.h"
 #include "engine/app/presentation.h"
 #include "engine/base/random.h"
 #include "engine/object/assets.h"
@@ -31,7 +30,6 @@ struct Arena {
   explicit Arena(std::uint64_t seed) {
     ink::Assets::SetRoot({});
     RegisterAllComponents();
-    RegisterControlComponents();
     LoadGameData();
     RestockProfile();
     ink::Random::Seed(seed);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "meta/game_data.h"
+
 #include "battle/door_enemy.h"
 #include "battle/enemy_spawner_view.h"
 #include "battle/register_spawn.h"
@@ -21,6 +23,7 @@ namespace {
 using test::CreatureWorld;
 
 GeneralInfoWave Entry(std::int32_t amount, float x, bool armed = true) {
+  LoadGameData();  // entries name catalogue weapons, and a table of cases may be built first
   GeneralInfoWave info;
   info.CreaturePrefab.path = "Prefabs/Creatures/Enemy";
   if (armed)

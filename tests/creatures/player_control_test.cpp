@@ -6,7 +6,6 @@
 #include "core/item_repository.h"
 #include "creature_fixture.h"
 #include "creatures/input_manager.h"
-#include "creatures/register_controls.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/animator.h"
@@ -29,7 +28,6 @@ using ink::Key;
 
 struct PlayerControls : ::testing::Test {
   void SetUp() override {
-    RegisterControlComponents();
     Input::Install(cw.world).SetWindowSize({1920, 1080});
     ink::PointerRouter::Install(cw.world);
     ink::UiSystem::Of(cw.world).SetScreenSize({1920, 1080});

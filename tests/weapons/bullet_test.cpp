@@ -108,12 +108,14 @@ TEST(BulletFlight, KeepsRealTimeSpeedInSlowMotionAndStopsAtTimeScaleZero) {
   for (float scale : scales) {
     Battle b;
     Bullet* bullet = Fire(b, {0, 5, 0}, {});
+    b.level->TimeScaleLevel = scale;  // the level applies its time scale when it first runs
     ink::Time::SetTimeScale(scale);
     b.Frames(6);
     EXPECT_NEAR(bullet->GetTransform().Position().x, 3.0f, 1e-3) << "scale " << scale;
   }
   Battle b;
   Bullet* bullet = Fire(b, {0, 5, 0}, {});
+  b.level->TimeScaleLevel = 0;
   ink::Time::SetTimeScale(0);
   b.Frames(6);
   EXPECT_NEAR(bullet->GetTransform().Position().x, 0.0f, 1e-5);

@@ -119,8 +119,8 @@ void Bot::Step(ink::World& world) {
   const bool canTap = sinceAction_ >= kTapSpacing;
   UserSO& user = GameplayManager::User();
 
-  // Take cover behind a crate on the way when there is one within shot of the enemy, crouched in
-  // its reach; otherwise close in to the engagement range.
+  // Take cover behind a standard crate when one stands within shot of the enemy; otherwise hold
+  // the engagement distance.
   BoxStandart* cover = CoverTowards(world, x, enemy->GetTransform().Position().x);
   const float standAt = cover ? cover->GetTransform().Position().x - static_cast<float>(side) * tuning_.coverOffset
                               : enemy->GetTransform().Position().x - static_cast<float>(side) * tuning_.engageRange;
@@ -135,9 +135,8 @@ void Bot::Step(ink::World& world) {
   peek_ = atCover ? peek_ + dt : 0;
   const float cycle = tuning_.peekUp + tuning_.peekDown;
   const bool hiding = atCover && (std::fmod(peek_, cycle) < tuning_.peekDown || (gun && gun->IsReload()));
-  const bool crouch = hiding;
-  Hold(ink::Key::S, crouch);
-  if (crouch) ++record_.crouchFrames;
+  Hold(ink::Key::S, hiding);
+  if (hiding) ++record_.crouchFrames;
   // A long way to cover is run, gun down; the run ends on arrival.
   const bool run = walk && cover != nullptr && std::fabs(toStand) > tuning_.runBeyond && !(gun && gun->IsFire());
   Hold(ink::Key::LeftShift, run);
