@@ -59,12 +59,14 @@ void Level::Start() {
 
   const std::vector<ink::Text*> fonts{scoreText.Get(),     comboCountText.Get(), difficaltyLevelText.Get(),
                                       amountAllyText.Get(), amountEnemyText.Get(), killsCount.Get()};
-  lang_cash_kills = LevelText("kills_count", fonts);
+  // Sheet cells are trimmed, so labels that lead a number get their space here.
+  auto label = [](std::string text) { return text.empty() || text.back() == ' ' ? text : text + " "; };
+  lang_cash_kills = label(LevelText("kills_count", fonts));
   lang_cash_com1 = LevelText("compo_point");
   lang_cash_com2 = LevelText("score");
-  lang_cash_left = LevelText("left");
-  lang_cash_dif = LevelText("dif");
-  lang_cash_ally = LevelText("amount_ally");
+  lang_cash_left = label(LevelText("left"));
+  lang_cash_dif = label(LevelText("dif"));
+  lang_cash_ally = label(LevelText("amount_ally"));
 
   RefreshKills();
   RefreshEnemies();

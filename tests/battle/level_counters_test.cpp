@@ -114,10 +114,10 @@ TEST_F(LevelBattle, FirstFrameFillsTheHudFromTheSpawners) {
   EXPECT_EQ(l.countEnemy, 7);
   EXPECT_EQ(l.countAlly, 2);
   EXPECT_EQ(l.wavesText->text, WaveText(0, 4));
-  EXPECT_EQ(l.amountEnemyText->text, LevelText("left") + "7");
-  EXPECT_EQ(l.amountAllyText->text, LevelText("amount_ally") + "2");
-  EXPECT_EQ(l.killsCount->text, LevelText("kills_count") + "0");
-  EXPECT_EQ(l.difficaltyLevelText->text, LevelText("dif") + LevelText("easy"));
+  EXPECT_EQ(l.amountEnemyText->text, LevelText("left") + " 7");
+  EXPECT_EQ(l.amountAllyText->text, LevelText("amount_ally") + " 2");
+  EXPECT_EQ(l.killsCount->text, LevelText("kills_count") + " 0");
+  EXPECT_EQ(l.difficaltyLevelText->text, LevelText("dif") + " " + LevelText("easy"));
   EXPECT_EQ(l.finalDifficaltyText->text, LevelText("easy"));
   EXPECT_EQ(l.scoreText->text, "0 " + LevelText("score"));
   EXPECT_EQ(l.comboCountText->text, "0 " + LevelText("compo_point"));
@@ -187,8 +187,8 @@ TEST_F(LevelBattle, KillsAddTheDifficultysScoreAndShowIt) {
   Kill(Tagged("car"));
   EXPECT_FLOAT_EQ(w.level->score, 4.5f);
   EXPECT_EQ(w.level->scoreText->text, "4.5 " + LevelText("score"));
-  EXPECT_EQ(w.level->killsCount->text, LevelText("kills_count") + "3");
-  EXPECT_EQ(w.level->amountEnemyText->text, LevelText("left") + "2");
+  EXPECT_EQ(w.level->killsCount->text, LevelText("kills_count") + " 3");
+  EXPECT_EQ(w.level->amountEnemyText->text, LevelText("left") + " 2");
 }
 
 TEST_F(LevelBattle, LastEnemyWinsUnlessTheMissionDecides) {
