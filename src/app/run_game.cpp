@@ -6,12 +6,18 @@
 
 #include "app/bot/battle_report.h"
 #include "app/bot/bot.h"
+#include "app/report/battle_log.h"
+#include "app/report/run_report.h"
 #include "engine/app/application.h"
 #include "engine/base/log.h"
 #include "engine/app/presentation.h"
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
+#include "core/enums.h"
+#include "engine/base/random.h"
+#include "localization/localization_service.h"
 #include "meta/game_data.h"
+#include "meta/gameplay_manager.h"
 #include "weapons/battle_layers.h"
 
 namespace inkfront {
@@ -32,9 +38,16 @@ int RunGame(const CommandLine& o) {
   // Headless runs are silent by design; don't let the sound driver probe for hardware.
   if (app.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
   LoadGameData();
+  if (o.difficulty == "medium") GameplayManager::SetCurrentDifficultyType(DifficultyType::Medium);
+  if (o.difficulty == "hard") GameplayManager::SetCurrentDifficultyType(DifficultyType::Hard);
+  BattleLog log;  // listens from the first spawn on
   ink::World world;
   ink::Presentation::Install(world);
   SetupBattleLayers(world);
+  // The translations live for the whole run; a scene that brings its own copy drops it.
+  ink::GameObject* localization = world.CreateObject("Localization");
+  localization->AddComponent<LocalizationService>();
+  world.DontDestroyOnLoad(localization);
   world.SetSceneLoader(ink::SceneLoader::LoadSceneLogged);
   if (!world.LoadSceneNow(o.scene)) {
     std::fprintf(stderr, "inkfront: scene '%s' could not be loaded\n", o.scene.c_str());
@@ -51,9 +64,18 @@ int RunGame(const CommandLine& o) {
     bot->ReleaseAll();
     std::printf("%s\n", bot->Summary().c_str());
   }
-  if (!o.report.empty() && !WriteBattleReport(o.report, world, bot.get())) {
-    std::fprintf(stderr, "inkfront: could not write the report '%s'\n", o.report.c_str());
-    if (result.exitCode == 0) result.exitCode = 1;
+  if (!o.report.empty()) {
+    RunFacts facts{world.ActiveSceneName(), std::string(ink::EnumName(GameplayManager::CurrentDifficultyType())),
+                   ink::Random::SeedInUse(), result.frames};
+    nlohmann::json report = MakeRunReport(world, facts, log);
+    nlohmann::json standing = BattleTallyJson(world, bot.get());
+    report["standing"] = {{"alive", standing["alive"]}, {"dead", standing["dead"]}, {"playerHealth", standing["playerHealth"]}};
+    if (standing.contains("bot")) report["bot"] = standing["bot"];
+    if (WriteRunReport(o.report, report)) {
+      std::printf("report: %s\n", o.report.c_str());
+    } else if (result.exitCode == 0) {
+      result.exitCode = 1;
+    }
   }
   std::printf("ran scene '%s' for %lld frames%s: %.2f s of game time, %zu objects, %d warnings, %d errors\n",
               world.ActiveSceneName().c_str(), result.frames, app.headless ? " headless" : "", world.GetClock().time,

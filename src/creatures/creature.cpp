@@ -52,6 +52,8 @@ void Creature::DeAttach() {
   if (GameplayMovement::Instance) GameplayMovement::Instance->DelMovable(this);
 }
 
+void Creature::OnDestroy() { DeAttach(); }
+
 void Creature::Init() {
   Owner().SetActive(true);
   StartSize = GetTransform().LocalScale();

@@ -94,6 +94,9 @@ class Creature : public ink::Component, public IMovable, public IDamagable {
   void SetMovable(bool movable) override { isMovable_ = movable; }
   ink::Transform* CurrentTransform() const override;
 
+  // A creature removed from the scene without dying leaves the movement driver too.
+  void OnDestroy() override;
+
   virtual void Init();
   virtual void Die(DamagerArgs args);
   virtual void UseHealthRepair(std::int32_t repair);

@@ -40,7 +40,6 @@ class Player : public Creature {
   void Update() override;
   void Die(DamagerArgs args) override;
   // Leaves the movement driver, whose list would otherwise keep a pointer to a destroyed player.
-  void OnDestroy() override { DeAttach(); }
 
   void OnTriggerStay2D(ink::Collider2D& other) override;
   void OnTriggerExit2D(ink::Collider2D& other) override;

@@ -21,11 +21,9 @@ BattleTally TallyBattle(ink::World& world) {
   return t;
 }
 
-bool WriteBattleReport(const std::string& path, ink::World& world, const Bot* bot) {
+nlohmann::json BattleTallyJson(ink::World& world, const Bot* bot) {
   const BattleTally t = TallyBattle(world);
   nlohmann::json j;
-  j["scene"] = world.ActiveSceneName();
-  j["gameTime"] = t.gameTime;
   j["alive"] = t.alive;
   j["dead"] = t.dead;
   j["playerHealth"] = t.playerHealth;
@@ -35,7 +33,7 @@ bool WriteBattleReport(const std::string& path, ink::World& world, const Bot* bo
                 {"grenades", r.grenades}, {"heals", r.heals},      {"pickUps", r.pickUps},
                 {"crouchFrames", r.crouchFrames}};
   }
-  return ink::WriteFileAtomic(path, j.dump(1) + "\n");
+  return j;
 }
 
 }  // namespace inkfront

@@ -2,6 +2,7 @@
 // The state of a battle at the end of a run, for --report and for tests: who still stands on each
 // side, and what the bot did.
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace ink {
@@ -20,7 +21,7 @@ struct BattleTally {
 };
 
 BattleTally TallyBattle(ink::World& world);
-// Writes the tally (and the bot's record, when a bot played) as JSON; false when it cannot.
-bool WriteBattleReport(const std::string& path, ink::World& world, const Bot* bot);
+// The tally (and the bot's record, when a bot played) as the run report's "standing" and "bot".
+nlohmann::json BattleTallyJson(ink::World& world, const Bot* bot);
 
 }  // namespace inkfront
