@@ -1,0 +1,78 @@
+// A whole headless bot battle on the largest authored level, with everything but drawing: how many
+// game seconds run per wall second (target: at least 50× real time) and the peak memory of the run
+// (target: under 150 MB). The scene can be chosen with INKFRONT_BENCH_SCENE.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/bot/bot.h"
+#include "app/registration.h"
+#include "engine/app/presentation.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/object/assets.h"
+#include "engine/object/scene_loader.h"
+#include "engine/object/world.h"
+#include "localization/localization_service.h"
+#include "meta/game_data.h"
+#include "weapons/battle_layers.h"
+
+namespace {
+
+using namespace inkfront;
+
+std::string SceneToRun() {
+  if (const char* s = std::getenv("INKFRONT_BENCH_SCENE"); s && *s) return s;
+  for (const char* candidate : {"Destroyer 6", "Destroyer 5", "BotArena"})
+    if (ink::Assets::Exists(std::string("Scenes/") + candidate)) return candidate;
+  return "BotArena";
+}
+
+void BM_BotBattle(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  ink::Log::MuteEcho();
+  RegisterAllComponents();
+  LoadGameData();
+  const std::string scene = SceneToRun();
+  const long long frames = state.range(0);
+  double wallSeconds = 0, gameSeconds = 0;
+  for (auto _ : state) {
+    ink::Random::Seed(1);
+    ink::World world;
+    ink::Presentation::Install(world);
+    SetupBattleLayers(world);
+    ink::GameObject* localization = world.CreateObject("Localization");
+    localization->AddComponent<LocalizationService>();
+    world.DontDestroyOnLoad(localization);
+    world.SetSceneLoader(ink::SceneLoader::LoadSceneLogged);
+    if (!world.LoadSceneNow(scene)) {
+      state.SkipWithError(("scene " + scene + " does not load").c_str());
+      return;
+    }
+    Bot bot;
+    const auto start = std::chrono::steady_clock::now();
+    for (long long i = 0; i < frames; ++i) {
+      bot.Step(world);
+      world.Tick(1.0f / 60.0f);
+    }
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    gameSeconds += world.GetClock().time;
+    bot.ReleaseAll();
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.SetLabel(scene);
+  state.counters["x_real_time"] = gameSeconds / wallSeconds;
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_BotBattle)->Arg(3600)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
