@@ -72,7 +72,9 @@ int RunGame(const CommandLine& o) {
     report["standing"] = {{"alive", standing["alive"]}, {"dead", standing["dead"]}, {"playerHealth", standing["playerHealth"]}};
     if (standing.contains("bot")) report["bot"] = standing["bot"];
     if (WriteRunReport(o.report, report)) {
-      std::printf("report: %s\n", o.report.c_str());
+      nlohmann::json summary = report;
+      summary.erase("events");
+      std::printf("report: %s\n%s\n", o.report.c_str(), summary.dump().c_str());
     } else if (result.exitCode == 0) {
       result.exitCode = 1;
     }
