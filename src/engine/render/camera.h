@@ -17,7 +17,11 @@ class Camera : public Component {
   float orthographicSize = 6;  // world units from the centre to the top edge
   Color background{0.93f, 0.92f, 0.88f, 1};
 
+  // Cheap enough to call every frame from every widget that follows the world.
   static Camera* Main(const World& world);
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace ink

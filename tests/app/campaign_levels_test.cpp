@@ -1,0 +1,112 @@
+// End to end: every authored battle level is won by the bot on Easy with a fixed seed, headless,
+// within a game-time budget; and the report of a run adds up and repeats for the same seed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/bot/bot.h"
+#include "app/registration.h"
+#include "app/report/battle_log.h"
+#include "app/report/run_report.h"
+#include "battle/level.h"
+#include "core/constants.h"
+#include "engine/app/presentation.h"
+#include "engine/base/random.h"
+#include "engine/object/assets.h"
+#include "engine/object/scene_loader.h"
+#include "engine/object/world.h"
+#include "localization/localization_service.h"
+#include "meta/game_data.h"
+#include "meta/gameplay_manager.h"
+#include "weapons/battle_layers.h"
+
+namespace inkfront {
+namespace {
+
+constexpr double kBudgetSeconds = 420;  // game time a level may take on Easy
+
+std::vector<std::string> AuthoredLevels() {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(ink::Assets::Root() / "Scenes")) {
+    const std::string name = e.path().stem().string();
+    if (name == "Training" || name.rfind("Destroyer ", 0) == 0) out.push_back(name);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+struct Outcome {
+  bool won = false;
+  double gameTime = 0;
+  nlohmann::json report;
+};
+
+Outcome PlayWithBot(const std::string& scene, std::uint64_t seed) {
+  ink::Random::Seed(seed);
+  GameplayManager::SetCurrentDifficultyType(DifficultyType::Easy);
+  BattleLog log;
+  ink::World world;
+  ink::Presentation::Install(world);
+  SetupBattleLayers(world);
+  ink::GameObject* localization = world.CreateObject("Localization");
+  localization->AddComponent<LocalizationService>();
+  world.DontDestroyOnLoad(localization);
+  world.SetSceneLoader(ink::SceneLoader::LoadSceneLogged);
+  Outcome out;
+  if (!world.LoadSceneNow(scene)) return out;
+  Bot bot;
+  const long long maxFrames = static_cast<long long>(kBudgetSeconds * 60);
+  long long frames = 0;
+  for (; frames < maxFrames; ++frames) {
+    bot.Step(world);
+    world.Tick(1.0f / 60.0f);
+    if (Level::Instance && Level::Instance->TableShown()) break;
+  }
+  bot.ReleaseAll();
+  out.won = log.Result() == "win";
+  out.gameTime = world.GetClock().time;
+  out.report = MakeRunReport(world, RunFacts{scene, "Easy", seed, frames}, log);
+  return out;
+}
+
+class CampaignLevels : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ink::Assets::SetRoot({});
+    RegisterAllComponents();
+    LoadGameData();
+  }
+};
+
+TEST_F(CampaignLevels, TheBotWinsEveryAuthoredLevelOnEasy) {
+  const auto levels = AuthoredLevels();
+  for (const auto& scene : levels) {
+    const Outcome o = PlayWithBot(scene, 1);
+    EXPECT_TRUE(o.won) << scene << ": not won within " << kBudgetSeconds << " s (ran " << o.gameTime << " s)";
+    // The result table adds up: money = combo points + the difficulty bonus + the rounded score.
+    const auto& r = o.report;
+    if (o.won) {
+      const int bonus = Constants::BonusMoney[0].Value;
+      const int rounded = static_cast<int>(std::nearbyint(r["score"].get<double>()));
+      EXPECT_EQ(r["moneyCredited"].get<int>(), r["comboPoints"].get<int>() + bonus + rounded) << scene;
+    }
+  }
+}
+
+TEST_F(CampaignLevels, TheSameSeedGivesTheSameReport) {
+  const auto levels = AuthoredLevels();
+  if (levels.empty()) GTEST_SKIP() << "no authored levels";
+  const std::string scene = levels.front();
+  nlohmann::json a = PlayWithBot(scene, 7).report;
+  nlohmann::json b = PlayWithBot(scene, 7).report;
+  a.erase("profile");  // the profile carries over between the two runs
+  b.erase("profile");
+  EXPECT_EQ(a.dump(), b.dump());
+}
+
+}  // namespace
+}  // namespace inkfront
