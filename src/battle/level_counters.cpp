@@ -96,7 +96,9 @@ void Level::RefreshScore() { SetText(scoreText.Get(), ink::FormatFloat(score) + 
 
 void Level::CreatureDie(const DamagerArgs& args) {
   Creature* dead = args.Owner.Get();
-  if (!dead) return;
+  // Once the result table has credited the battle, later deaths (an ambush squad still on the
+  // field) no longer move its numbers.
+  if (!dead || tableShown_) return;
   switch (KindOf(*dead)) {
     case CreatureKind::Player:
       if (ShowResultTable(GameResult::Lose, kResultDelay)) EventLose();

@@ -48,6 +48,10 @@ struct Outcome {
 Outcome PlayWithBot(const std::string& scene, std::uint64_t seed) {
   ink::Random::Seed(seed);
   GameplayManager::SetCurrentDifficultyType(DifficultyType::Easy);
+  // Same inputs: the same pouch at the start of every run (battles spend the profile's stock).
+  UserSO& user = GameplayManager::User();
+  if (user.GrenadeSO) user.GrenadeSO->Amount = 3;
+  if (user.MedSo) user.MedSo->Amount = 2;
   BattleLog log;
   ink::World world;
   ink::Presentation::Install(world);
