@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/battle_world.h"
 #include "app/bot/bot.h"
 #include "app/registration.h"
 #include "engine/app/presentation.h"
@@ -45,12 +46,7 @@ void BM_BotBattle(benchmark::State& state) {
   for (auto _ : state) {
     ink::Random::Seed(1);
     ink::World world;
-    ink::Presentation::Install(world);
-    SetupBattleLayers(world);
-    ink::GameObject* localization = world.CreateObject("Localization");
-    localization->AddComponent<LocalizationService>();
-    world.DontDestroyOnLoad(localization);
-    world.SetSceneLoader(ink::SceneLoader::LoadSceneLogged);
+    PrepareGameWorld(world);
     if (!world.LoadSceneNow(scene)) {
       state.SkipWithError(("scene " + scene + " does not load").c_str());
       return;

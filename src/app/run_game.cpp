@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/battle_world.h"
 #include "app/bot/battle_report.h"
 #include "app/bot/bot.h"
 #include "app/report/battle_log.h"
@@ -42,13 +43,7 @@ int RunGame(const CommandLine& o) {
   if (o.difficulty == "hard") GameplayManager::SetCurrentDifficultyType(DifficultyType::Hard);
   BattleLog log;  // listens from the first spawn on
   ink::World world;
-  ink::Presentation::Install(world);
-  SetupBattleLayers(world);
-  // The translations live for the whole run; a scene that brings its own copy drops it.
-  ink::GameObject* localization = world.CreateObject("Localization");
-  localization->AddComponent<LocalizationService>();
-  world.DontDestroyOnLoad(localization);
-  world.SetSceneLoader(ink::SceneLoader::LoadSceneLogged);
+  PrepareGameWorld(world);
   if (!world.LoadSceneNow(o.scene)) {
     std::fprintf(stderr, "inkfront: scene '%s' could not be loaded\n", o.scene.c_str());
     return 1;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/battle_world.h"
 #include "app/bot/bot.h"
 #include "app/registration.h"
 #include "app/report/battle_log.h"
@@ -54,12 +55,7 @@ Outcome PlayWithBot(const std::string& scene, std::uint64_t seed) {
   if (user.MedSo) user.MedSo->Amount = 2;
   BattleLog log;
   ink::World world;
-  ink::Presentation::Install(world);
-  SetupBattleLayers(world);
-  ink::GameObject* localization = world.CreateObject("Localization");
-  localization->AddComponent<LocalizationService>();
-  world.DontDestroyOnLoad(localization);
-  world.SetSceneLoader(ink::SceneLoader::LoadSceneLogged);
+  PrepareGameWorld(world);
   Outcome out;
   if (!world.LoadSceneNow(scene)) return out;
   Bot bot;
