@@ -16,10 +16,8 @@ constexpr float kColorDelay = 0.2f;
 void Ally::Init() {
   Creature::Init();
   if (Gun) Gun->ChangeGun(DrawWeapon(*this));
-  Armor.Setup(Configuration.ArmorCreature);
-  Health.Setup(Configuration.HealthCreature);
-  ChangeCloth(Configuration.Helmet);
-  ChangeCloth(Configuration.BackPuck);
+  SetUpCounters(*this);
+  WearConfiguredClothes(*this);
   if (!target)
     if (Player* p = FindPlayer(Owner().GetWorld())) target = &p->Owner();
   Invoke("ChangeColor", kColorDelay);

@@ -13,8 +13,7 @@ namespace inkfront {
 void Car::Init() {
   Creature::Init();
   if (Gun) Gun->ChangeGun(DrawWeapon(*this));
-  Armor.Setup(Configuration.ArmorCreature);
-  Health.Setup(Configuration.HealthCreature);
+  SetUpCounters(*this);
   TimeDestroy = 0;
   if (model) model->GetTransform().SetLocalEulerAngles({0, Configuration.Direction == -1 ? 0.0f : 180.0f, 0});
   // A vehicle has no stick-figure body to colour: it shows and announces itself at once.
@@ -23,11 +22,7 @@ void Car::Init() {
 }
 
 void Car::Move() {
-  if (!player) {
-    player = FindPlayer(Owner().GetWorld());
-    return;
-  }
-  if (GetStateDead(this) || isStop) return;
+  if (!ReadyToAct(*this, player) || isStop) return;
   MoveDirection(static_cast<float>(Configuration.Direction), 0);
 }
 

@@ -23,10 +23,8 @@ constexpr float kColorDelay = 0.25f;
 void Enemy::Init() {
   Creature::Init();
   if (Gun) Gun->ChangeGun(DrawWeapon(*this));
-  Armor.Setup(Configuration.ArmorCreature);
-  Health.Setup(Configuration.HealthCreature);
-  ChangeCloth(Configuration.Helmet);
-  ChangeCloth(Configuration.BackPuck);
+  SetUpCounters(*this);
+  WearConfiguredClothes(*this);
   const bool bareHeaded = !Configuration.Helmet || Configuration.Helmet->Id.empty();
   if (bareHeaded && ink::Random::Range(0, 100) < kMaskChance && !masksRandom.empty())
     ChangeCloth(masksRandom[static_cast<std::size_t>(ink::Random::Range(0, static_cast<int>(masksRandom.size())))]);
@@ -34,11 +32,7 @@ void Enemy::Init() {
 }
 
 void Enemy::Move() {
-  if (!player) {
-    player = FindPlayer(Owner().GetWorld());
-    return;
-  }
-  if (GetStateDead(this)) return;
+  if (!ReadyToAct(*this, player)) return;
   const ink::Vec3 me = GetTransform().Position();
   const ink::Vec3 target = player->GetTransform().Position();
   const float d = (target - me).Length();

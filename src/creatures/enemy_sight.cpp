@@ -48,6 +48,24 @@ bool GetStateDead(const Creature* creature) {
   return creature && creature->CurrentState() == StateCreature::Dead;
 }
 
+void SetUpCounters(Creature& creature) {
+  creature.Armor.Setup(creature.Configuration.ArmorCreature);
+  creature.Health.Setup(creature.Configuration.HealthCreature);
+}
+
+void WearConfiguredClothes(Creature& creature) {
+  creature.ChangeCloth(creature.Configuration.Helmet);
+  creature.ChangeCloth(creature.Configuration.BackPuck);
+}
+
+bool ReadyToAct(const Creature& self, ink::Ref<Player>& player) {
+  if (!player) {
+    player = FindPlayer(self.Owner().GetWorld());
+    return false;
+  }
+  return !GetStateDead(&self);
+}
+
 int SideOf(float fromX, float toX) { return toX > fromX ? 1 : -1; }
 
 int FireSide(float fromX, float toX) { return toX >= fromX ? 1 : -1; }

@@ -46,6 +46,14 @@ class SightArea : public ink::Component {
   void OnTriggerExit2D(ink::Collider2D& other) override;
 };
 
+// The counters set from the configuration: armour, then health.
+void SetUpCounters(Creature& creature);
+// The configured helmet, then backpack, on the creature's skeleton.
+void WearConfiguredClothes(Creature& creature);
+// The start of every computer-driven kind's Move: false while the player is not known yet (it is
+// looked up, and the creature acts from the next frame) or when this creature is dead.
+bool ReadyToAct(const Creature& self, ink::Ref<Player>& player);
+
 // A weapon drawn uniformly from the creature's configured weapons; null, with an error naming the
 // creature, when the configuration has none (the creature then keeps its template's gun).
 std::shared_ptr<WeaponSO> DrawWeapon(const Creature& creature);

@@ -14,19 +14,13 @@ constexpr float kColorDelay = 0.2f;
 
 void Hostage::Init() {
   Creature::Init();
-  Armor.Setup(Configuration.ArmorCreature);
-  Health.Setup(Configuration.HealthCreature);
-  ChangeCloth(Configuration.Helmet);
-  ChangeCloth(Configuration.BackPuck);
+  SetUpCounters(*this);
+  WearConfiguredClothes(*this);
   Invoke("ChangeColor", kColorDelay);
 }
 
 void Hostage::Move() {
-  if (!player) {
-    player = FindPlayer(Owner().GetWorld());
-    return;
-  }
-  if (GetStateDead(this)) return;
+  if (!ReadyToAct(*this, player)) return;
   ink::GameObject* follow = target ? target.Get() : &player->Owner();
   const ink::Vec3 me = GetTransform().Position();
   const ink::Vec3 to = follow->GetTransform().Position();

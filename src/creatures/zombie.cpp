@@ -35,20 +35,14 @@ void Zombie::Init() {
     }
   }
   Creature::Init();
-  Armor.Setup(Configuration.ArmorCreature);
-  Health.Setup(Configuration.HealthCreature);
+  SetUpCounters(*this);
   Armor.InflictDamage(kArmorCut);
-  ChangeCloth(Configuration.Helmet);
-  ChangeCloth(Configuration.BackPuck);
+  WearConfiguredClothes(*this);
   Invoke("ChangeColor", kColorDelay);
 }
 
 void Zombie::Move() {
-  if (!player) {
-    player = FindPlayer(Owner().GetWorld());
-    return;
-  }
-  if (GetStateDead(this)) return;
+  if (!ReadyToAct(*this, player)) return;
   const ink::Vec3 me = GetTransform().Position();
   const ink::Vec3 target = player->GetTransform().Position();
   const int s = SideOf(me.x, target.x);
