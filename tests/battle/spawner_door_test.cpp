@@ -6,6 +6,7 @@
 #include "battle/enemy_spawner_view.h"
 #include "battle/register_spawn.h"
 #include "battle/spawner.h"
+#include "battle/spawner_fixture.h"
 #include "battle/spawner_position.h"
 #include "core/item_repository.h"
 #include "creatures/creature_fixture.h"
@@ -22,33 +23,14 @@ namespace {
 
 using test::CreatureWorld;
 
-GeneralInfoWave Entry(std::int32_t amount, float x, bool armed = true) {
-  LoadGameData();  // entries name catalogue weapons, and a table of cases may be built first
-  GeneralInfoWave info;
-  info.CreaturePrefab.path = "Prefabs/Creatures/Enemy";
-  if (armed)
-    info.Settings.weapons = std::make_shared<const std::vector<std::shared_ptr<WeaponSO>>>(
-        std::vector<std::shared_ptr<WeaponSO>>{ItemRepository::Instance()->Find<WeaponSO>("smg_box")});
-  info.Settings.AmountEasy = amount;
-  info.Settings.HealthEasy = 100;
-  info.Settings.spawnPosition = {x, 0, 0};
-  return info;
-}
+GeneralInfoWave Entry(std::int32_t amount, float x, bool armed = true) { return test::EnemyEntry(amount, x, armed); }
 
-struct DoorBattle {
-  DoorBattle() {
-    RegisterSpawnComponents();
-    GameplayManager::SetCurrentDifficultyType(DifficultyType::Easy);
-    w.MakePlayer({-20, 0, 0});
-    spawner = w.world.CreateObject("Enemy Spawner")->AddComponent<Spawner>();
-  }
+struct DoorBattle : test::SpawnerBattle {
   EnemySpawnerView* AddDoor(float x) {
     ink::GameObject* door = ink::SceneLoader::Instantiate(w.world, "Prefabs/Battle/door", nullptr, ink::Vec3{x, 3, 0});
     return door->GetComponent<EnemySpawnerView>();
   }
   static std::string Lamp(const EnemySpawnerView* v) { return v->spriteRenderer->sprite; }
-  CreatureWorld w;
-  Spawner* spawner = nullptr;
 };
 
 TEST(SpawnerDoors, EntriesAtXZeroLeaveARandomDoorAndOnlyThatDoorSignals) {

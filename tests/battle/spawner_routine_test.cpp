@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "battle/spawner_fixture.h"
+
 #include "battle/register_spawn.h"
 #include "battle/spawner.h"
 #include "core/item_repository.h"
@@ -12,23 +14,10 @@ namespace {
 
 using test::CreatureWorld;
 
-GeneralInfoWave Entry(std::int32_t amount, float x = 5) {
-  GeneralInfoWave info;
-  info.CreaturePrefab.path = "Prefabs/Creatures/Enemy";
-  info.Settings.weapons = std::make_shared<const std::vector<std::shared_ptr<WeaponSO>>>(
-      std::vector<std::shared_ptr<WeaponSO>>{ItemRepository::Instance()->Find<WeaponSO>("smg_box")});
-  info.Settings.AmountEasy = amount;
-  info.Settings.HealthEasy = 100;
-  info.Settings.spawnPosition = {x, 0, 0};
-  return info;
-}
+GeneralInfoWave Entry(std::int32_t amount, float x = 5) { return test::EnemyEntry(amount, x); }
 
-struct SpawnBattle {
+struct SpawnBattle : test::SpawnerBattle {
   SpawnBattle() {
-    RegisterSpawnComponents();
-    GameplayManager::SetCurrentDifficultyType(DifficultyType::Easy);
-    w.MakePlayer({-20, 0, 0});
-    spawner = w.world.CreateObject("Enemy Spawner")->AddComponent<Spawner>();
     subs.push_back(spawner->EventSpawned.Subscribe([this](Creature*) { ++spawned; }));
     subs.push_back(Creature::EventForDoor.Subscribe([this](Creature*) { ++announced; }));
   }
@@ -38,8 +27,6 @@ struct SpawnBattle {
   void Seconds(float s) {
     for (float t = 0; t < s - 1e-4f; t += 0.05f) w.world.Tick(0.05f);
   }
-  CreatureWorld w;
-  Spawner* spawner = nullptr;
   int spawned = 0;
   int announced = 0;
   std::vector<ink::Connection> subs;

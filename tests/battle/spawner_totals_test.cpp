@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "battle/spawner_fixture.h"
+
 #include "battle/register_spawn.h"
 #include "battle/spawner.h"
 #include "core/item_repository.h"
@@ -12,22 +14,15 @@ namespace {
 using test::CreatureWorld;
 
 GeneralInfoWave Entry(std::int32_t easy, std::int32_t medium, std::int32_t hard) {
-  GeneralInfoWave info;
-  info.CreaturePrefab.path = "Prefabs/Creatures/Enemy";
-  auto weapons = std::make_shared<const std::vector<std::shared_ptr<WeaponSO>>>(
-      std::vector<std::shared_ptr<WeaponSO>>{ItemRepository::Instance()->Find<WeaponSO>("smg_box")});
-  info.Settings.weapons = info.Settings.weaponsMedium = info.Settings.weaponsHard = weapons;
-  info.Settings.AmountEasy = easy;
+  GeneralInfoWave info = test::EnemyEntry(easy);
+  info.Settings.weaponsMedium = info.Settings.weaponsHard = info.Settings.weapons;
   info.Settings.AmountMedium = medium;
   info.Settings.AmountHard = hard;
-  info.Settings.spawnPosition = {5, 0, 0};
   return info;
 }
 
-struct TotalsBattle {
-  TotalsBattle() { RegisterSpawnComponents(); }
-  CreatureWorld w;
-  Spawner* spawner = w.world.CreateObject("Enemy Spawner")->AddComponent<Spawner>();
+struct TotalsBattle : test::SpawnerBattle {
+  TotalsBattle() : SpawnerBattle(/*withPlayer=*/false, std::nullopt) {}
 };
 
 TEST(SpawnerTotals, SumOfEveryEntryAtTheCurrentDifficulty) {
