@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/level.h"
+#include "battle/level_fixture.h"
 #include "battle/level_reward.h"
 #include "battle/level_text.h"
 #include "battle/register_level.h"
@@ -20,23 +22,12 @@
 namespace inkfront::test {
 namespace {
 
-class FakeSpawner : public ink::Component, public ISpawnerTotals {
- public:
-  std::int32_t waves = 3;
-  std::int32_t total = 0;
-  std::int32_t TotalWaves() const override { return waves; }
-  std::int32_t TotalCreatures() const override { return total; }
-};
-
 // A battle whose level shows its counters in texts and reads its totals from fake spawners.
 class LevelBattle : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterLevelComponents();
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("inkfront-level-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dataDir_);
-    ink::DataDir::Set(dataDir_);
+    dataDir_ = std::make_unique<TestDataDir>("inkfront-level-");
     Level& l = *w.level;
     l.killsCount = MakeText("Kills");
     l.amountEnemyText = MakeText("Enemies");
@@ -68,8 +59,7 @@ class LevelBattle : public ::testing::Test {
     wins_.Disconnect();
     loses_.Disconnect();
     ink::Time::SetTimeScale(1);
-    ink::DataDir::Set({});
-    std::filesystem::remove_all(dataDir_);
+    dataDir_.reset();
   }
 
   ink::Text* MakeText(const std::string& name) { return w.world.CreateObject(name)->AddComponent<ink::Text>(); }
@@ -102,7 +92,7 @@ class LevelBattle : public ::testing::Test {
   int wins = 0, loses = 0;
 
  private:
-  std::filesystem::path dataDir_;
+  std::unique_ptr<TestDataDir> dataDir_;
   ink::Connection wins_, loses_;
 };
 

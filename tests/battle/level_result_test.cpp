@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "adverts/analytics.h"
 #include "battle/level.h"
+#include "battle/level_fixture.h"
 #include "battle/level_reward.h"
 #include "battle/level_text.h"
 #include "battle/register_level.h"
@@ -24,21 +26,11 @@
 namespace inkfront::test {
 namespace {
 
-class FakeSpawner : public ink::Component, public ISpawnerTotals {
- public:
-  std::int32_t total = 0;
-  std::int32_t TotalWaves() const override { return 3; }
-  std::int32_t TotalCreatures() const override { return total; }
-};
-
 class LevelResult : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterLevelComponents();
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("inkfront-result-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dataDir_);
-    ink::DataDir::Set(dataDir_);
+    dataDir_ = std::make_unique<TestDataDir>("inkfront-result-");
     Level& l = *w.level;
     l.finalMoneyText = MakeText("Money");
     l.finalExperienceText = MakeText("Experience");
@@ -65,8 +57,7 @@ class LevelResult : public ::testing::Test {
     wins_.Disconnect();
     loses_.Disconnect();
     ink::Time::SetTimeScale(1);
-    ink::DataDir::Set({});
-    std::filesystem::remove_all(dataDir_);
+    dataDir_.reset();
   }
 
   ink::Text* MakeText(const std::string& name) { return w.world.CreateObject(name)->AddComponent<ink::Text>(); }
@@ -87,7 +78,7 @@ class LevelResult : public ::testing::Test {
 
   std::vector<nlohmann::json> Analytics() const {
     std::vector<nlohmann::json> lines;
-    std::ifstream in(dataDir_ / "analytics.jsonl");
+    std::ifstream in(dataDir_->Path() / "analytics.jsonl");
     for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
     return lines;
   }
@@ -104,7 +95,7 @@ class LevelResult : public ::testing::Test {
   std::int32_t money0 = 0, exp0 = 0, keys0 = 0;
 
  private:
-  std::filesystem::path dataDir_;
+  std::unique_ptr<TestDataDir> dataDir_;
   ink::Connection wins_, loses_;
 };
 
