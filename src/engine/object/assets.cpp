@@ -34,6 +34,8 @@ const std::filesystem::path& Assets::Root() {
   return RootSlot();
 }
 
+std::filesystem::path Assets::SourceTree() { return INKFRONT_SOURCE_ASSETS; }
+
 void Assets::SetRoot(std::filesystem::path root) {
   RootSlot() = std::move(root);
   ClearCache();

@@ -22,6 +22,8 @@ class Assets {
   // working folder, else the source tree the program was built from.
   static const std::filesystem::path& Root();
   static void SetRoot(std::filesystem::path root);
+  // The assets of the source tree the program was built from (tests read fonts and sounds there).
+  static std::filesystem::path SourceTree();
 
   static std::filesystem::path PathOf(const std::string& relative, const char* extension = ".json");
   static bool Exists(const std::string& relative, const char* extension = ".json");

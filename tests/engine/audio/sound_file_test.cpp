@@ -1,3 +1,4 @@
+#include "engine/object/assets.h"
 #include "engine/audio/sound_file.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST_F(SoundFileTest, BrokenFilesAreReportedWithTheirPlace) {
 
 TEST_F(SoundFileTest, ShippedSoundsAllLoadAndSoundLikeTheirKind) {
   ClipLibrary library;
-  const auto file = std::filesystem::path(INKFRONT_SOURCE_ASSETS) / "Sounds" / "sounds.json";
+  const auto file = ink::Assets::SourceTree() / "Sounds" / "sounds.json";
   library.LoadFile(file);
   EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 

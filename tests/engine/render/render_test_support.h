@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the render tests: a software off-screen target and pixel checks.
+#include "engine/object/assets.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,7 +15,7 @@ namespace ink::test {
 
 inline std::filesystem::path AssetRoot() {
   const char* env = std::getenv("INKFRONT_ASSETS");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::path(INKFRONT_SOURCE_ASSETS);
+  return env && *env ? std::filesystem::path(env) : ink::Assets::SourceTree();
 }
 
 // Where pictures made by tests go: $INKFRONT_TEST_OUTPUT, else GoogleTest's temporary folder.

@@ -1,3 +1,4 @@
+#include "engine/object/assets.h"
 #include "engine/text/fonts.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 namespace ink {
 namespace {
 
-const std::filesystem::path kFontsDir = std::filesystem::path(INKFRONT_SOURCE_ASSETS) / "Fonts";
+const std::filesystem::path kFontsDir = ink::Assets::SourceTree() / "Fonts";
 
 class FontsTest : public ::testing::Test {
  protected:

@@ -1,3 +1,4 @@
+#include "engine/object/assets.h"
 #include "engine/text/text_draw.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 namespace ink {
 namespace {
 
-const std::filesystem::path kFontsDir = std::filesystem::path(INKFRONT_SOURCE_ASSETS) / "Fonts";
+const std::filesystem::path kFontsDir = ink::Assets::SourceTree() / "Fonts";
 
 struct Pixel {
   int r, g, b;
