@@ -7,6 +7,7 @@
 #include "creatures/register_controls.h"
 #include "localization/register_localization.h"
 #include "meta/register_pickups.h"
+#include "meta/register_progression.h"
 #include "weapons/register_weapons.h"
 #include "engine/audio/register_audio.h"
 #include "engine/physics/register_physics.h"
@@ -33,6 +34,7 @@ void RegisterAllComponents() {
   RegisterSpawnComponents();
   RegisterLevelComponents();
   RegisterControlComponents();
+  RegisterProgressionComponents();
 }
 
 }  // namespace inkfront

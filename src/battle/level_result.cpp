@@ -13,6 +13,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "meta/chest/chest_manager.h"
 #include "meta/gameplay_manager.h"
 
 namespace inkfront {
@@ -75,7 +76,7 @@ void Level::SetUpResultButton() {
     action = [world] { world->LoadScene(world->ActiveSceneName()); };
   } else {
     if (finalClip) finalClip->PlayOneShot(win);
-    GameplayManager::User().KeyCount += 1;
+    ChestManager::AddKey(1);
     label = LevelText("continue");
     action = [world] { world->LoadScene(SCENE_MENU); };
   }

@@ -1,0 +1,32 @@
+#include "meta/shop/item_picture.h"
+
+#include "engine/object/game_object.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
+
+namespace inkfront {
+
+float return_factor_size_image(float rect1) {
+  if (rect1 <= 400) return 0.7f;
+  if (rect1 <= 600) return 0.6f;
+  if (rect1 <= 800) return 0.5f;
+  if (rect1 <= 1200) return 0.4f;
+  return 0.3f;
+}
+
+bool ShowItemPicture(ink::Image& image, const std::string& sprite, float divisor) {
+  image.sprite.clear();
+  auto* rect = image.Owner().GetComponent<ink::UiRect>();
+  auto mesh = ink::RenderSystem::Of(image.Owner().GetWorld()).Sprites().Get(sprite);
+  if (!mesh || !rect) return false;  // a missing sprite is logged by the library, with its file
+  image.sprite = sprite;
+  rect->sizeDelta = mesh->size * kPixelsPerUnit;
+  rect->anchorMax = rect->anchorMin;
+  const float scale = return_factor_size_image(rect->sizeDelta.x / (divisor > 0 ? divisor : 1));
+  image.Owner().GetTransform().SetLocalScale({scale, scale, 1});
+  return true;
+}
+
+}  // namespace inkfront
