@@ -5,8 +5,6 @@
 
 #include "core/item_repository.h"
 #include "engine/object/game_object.h"
-#include "engine/render/render_system.h"
-#include "engine/render/sprite_library.h"
 #include "engine/time/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -40,11 +38,11 @@ void RewardChestView::Setup(const RewardChest& reward) {
       static_cast<std::size_t>(reward.MetaAmount) < catalogue->weaponsSo.size()) {
     const WeaponSO& weapon = *catalogue->weaponsSo[reward.MetaAmount];
     if (rewardAmountText) rewardAmountText->text = weapon.Id;
-    ShowItemPicture(*spriteReward, weapon.SpriteMain, 1);
+    ShowItemPicture(*spriteReward, weapon.SpriteMain, 1, kWeaponPixelsPerUnit);
     return;
   }
+  // Vector pictures have no pixel size of their own: the template's picture size stands.
   spriteReward->sprite = type < sprites.size() ? sprites[type] : std::string();
-  spriteReward->SetNativeSize(ink::RenderSystem::Of(Owner().GetWorld()).Sprites());
 }
 
 void RewardChestView::Update() {

@@ -108,7 +108,11 @@ void DailyBonusManager::BuildView() {
       break;
     }
   }
-  if (lastDay) lastDay->ChangeRewardText(reward && !reward->IsBuyed ? reward->Id : "+" + std::to_string(kDay6Money));
+  if (lastDay) {
+    const bool weapon = reward && !reward->IsBuyed;
+    lastDay->ChangeRewardText(weapon ? reward->Id : "+" + std::to_string(kDay6Money));
+    lastDay->ChangeRewardPicture(weapon ? reward->SpriteMain : std::string(kMoneyPicture));
+  }
   for (auto& view : dayViews)
     if (view) view->CloseDay();
   // Counters that ran past day 7 (many starts between 24 and 48 hours) show the last day.

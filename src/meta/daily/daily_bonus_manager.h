@@ -32,6 +32,8 @@ class DailyBonusManager : public ink::Component {
   static constexpr std::string_view KEY_TAKED_DAYS = "takedDays";
   static constexpr std::string_view KEY_FIRST_D = "firstD";
   static constexpr int kDays = 7;
+  // Day 7 when every weapon of the list is owned: the money of day 6, with its picture.
+  static constexpr std::string_view kMoneyPicture = "Sprites/ui/hud_coin";
 
   // Rewards of days 1 to 6 (day 7 is the weapon).
   static constexpr int kDay1Money = 300, kDay2Experience = 300, kDay3Grenades = 1, kDay4Money = 1000, kDay5Meds = 2,

@@ -4,11 +4,13 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "meta/shop/item_picture.h"
 
 namespace inkfront {
 
 void DayView::Describe(ink::TypeBuilder<DayView>& t) {
   t.Field("rewardText", &DayView::rewardText)
+      .Field("rewardImage", &DayView::rewardImage)
       .Field("backSelecet", &DayView::backSelecet)
       .Field("canvasGroup", &DayView::canvasGroup);
 }
@@ -19,6 +21,10 @@ constexpr float kFaded = 0.5f;
 
 void DayView::ChangeRewardText(const std::string& newText) {
   if (rewardText) rewardText->text = newText;
+}
+
+void DayView::ChangeRewardPicture(const std::string& sprite) {
+  if (rewardImage) ShowItemPicture(*rewardImage, sprite, 1, kWeaponPixelsPerUnit);
 }
 
 void DayView::SelectDay() {

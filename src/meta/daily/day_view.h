@@ -18,10 +18,13 @@ class DayView : public ink::Component {
   static void Describe(ink::TypeBuilder<DayView>& t);  // fields in the .cpp: they need the full types
 
   ink::Ref<ink::Text> rewardText;
+  ink::Ref<ink::Image> rewardImage;  // the reward's picture (day 7 shows its weapon)
   ink::Ref<ink::Image> backSelecet;
   ink::Ref<ink::CanvasGroup> canvasGroup;
 
   void ChangeRewardText(const std::string& newText);
+  // Shows an item's own look as the reward's picture.
+  void ChangeRewardPicture(const std::string& sprite);
   void SelectDay();  // opaque, highlighted
   void OpenDay();    // taken: faded, highlighted in green
   void CloseDay();   // faded, no highlight

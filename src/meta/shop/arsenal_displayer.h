@@ -40,7 +40,7 @@ class ArsenalDisplayer : public ink::Component {
   ink::Ref<ScrollShop> scrollShop;
   ink::Ref<ink::SkeletonAnimation> stickman;  // the soldier that wears what is bought
   int columns = 5;
-  ink::Vec2 cardSize{330, 420};
+  ink::Vec2 cardSize{330, 460};
   float spacing = 24;
   float sectionHeader = 90;  // room for a section's title above its cards
 

@@ -63,10 +63,10 @@ void ArsenalProduct::OnEnable() {
 }
 
 void ArsenalProduct::Begin(const std::string& itemId, const std::string& sprite, std::int32_t itemCost, bool owned,
-                           float divisor) {
+                           float divisor, float pixelsPerUnit) {
   Cost = itemCost;
   isBuyed = owned;
-  if (image) ShowItemPicture(*image, sprite, divisor);
+  if (image) ShowItemPicture(*image, sprite, divisor, pixelsPerUnit);
   if (id) id->text = itemId;
   if (cost) cost->text = std::to_string(Cost);
   ShowStats();
@@ -77,7 +77,7 @@ void ArsenalProduct::Begin(const std::string& itemId, const std::string& sprite,
 void ArsenalProduct::Init(std::shared_ptr<WeaponSO> weapon) {
   currentWeaposSo = std::move(weapon);
   const WeaponSO& w = *currentWeaposSo;
-  Begin(w.Id, w.SpriteMain, w.Cost, w.IsBuyed, kWeaponPictureDivisor);
+  Begin(w.Id, w.SpriteMain, w.Cost, w.IsBuyed, kWeaponPictureDivisor, kWeaponPixelsPerUnit);
   const UserSO& user = GameplayManager::User();
   const auto& equipped = w.WeaponType == WeaponType::Pistol ? user.SecondWeaponSO : user.FirstWeaponSO;
   if (equipped == currentWeaposSo) Show();
@@ -85,7 +85,7 @@ void ArsenalProduct::Init(std::shared_ptr<WeaponSO> weapon) {
 
 void ArsenalProduct::Init(std::shared_ptr<ClothSO> cloth) {
   clothSO = std::move(cloth);
-  Begin(clothSO->Id, clothSO->SpriteMain, clothSO->Cost, clothSO->IsBuyed, SizeImage);
+  Begin(clothSO->Id, clothSO->SpriteMain, clothSO->Cost, clothSO->IsBuyed, SizeImage, kClothPixelsPerUnit);
   const UserSO& user = GameplayManager::User();
   if (user.SkinSO && (user.SkinSO->Clots[SkinSO::kHelmet] == clothSO || user.SkinSO->Clots[SkinSO::kBackpack] == clothSO))
     Show();
@@ -93,13 +93,14 @@ void ArsenalProduct::Init(std::shared_ptr<ClothSO> cloth) {
 
 void ArsenalProduct::Init(std::shared_ptr<GrenadeSO> grenade) {
   grenadeSO = std::move(grenade);
-  Begin(grenadeSO->Id, grenadeSO->SpriteMain, grenadeSO->Cost, grenadeSO->IsBuyed, kConsumablePictureDivisor);
+  Begin(grenadeSO->Id, grenadeSO->SpriteMain, grenadeSO->Cost, grenadeSO->IsBuyed, kConsumablePictureDivisor,
+        kConsumablePixelsPerUnit);
   if (GameplayManager::User().GrenadeSO == grenadeSO) Show();
 }
 
 void ArsenalProduct::Init(std::shared_ptr<MedSO> med) {
   medSo = std::move(med);
-  Begin(medSo->Id, medSo->SpriteMain, medSo->Cost, medSo->IsBuyed, kConsumablePictureDivisor);
+  Begin(medSo->Id, medSo->SpriteMain, medSo->Cost, medSo->IsBuyed, kConsumablePictureDivisor, kConsumablePixelsPerUnit);
   if (GameplayManager::User().MedSo == medSo) Show();
 }
 

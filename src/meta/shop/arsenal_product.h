@@ -76,7 +76,8 @@ class ArsenalProduct : public ink::Component {
   void OnEnable() override;
 
  private:
-  void Begin(const std::string& itemId, const std::string& sprite, std::int32_t itemCost, bool owned, float divisor);
+  void Begin(const std::string& itemId, const std::string& sprite, std::int32_t itemCost, bool owned, float divisor,
+             float pixelsPerUnit);
   void ShowStats();
   void RefreshButton();
   void Equip();

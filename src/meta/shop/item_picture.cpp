@@ -16,15 +16,21 @@ float return_factor_size_image(float rect1) {
   return 0.3f;
 }
 
-bool ShowItemPicture(ink::Image& image, const std::string& sprite, float divisor) {
+bool ShowItemPicture(ink::Image& image, const std::string& sprite, float divisor, float pixelsPerUnit) {
   image.sprite.clear();
   auto* rect = image.Owner().GetComponent<ink::UiRect>();
   auto mesh = ink::RenderSystem::Of(image.Owner().GetWorld()).Sprites().Get(sprite);
   if (!mesh || !rect) return false;  // a missing sprite is logged by the library, with its file
   image.sprite = sprite;
-  rect->sizeDelta = mesh->size * kPixelsPerUnit;
+  rect->sizeDelta = mesh->size * pixelsPerUnit;
   rect->anchorMax = rect->anchorMin;
-  const float scale = return_factor_size_image(rect->sizeDelta.x / (divisor > 0 ? divisor : 1));
+  float scale = return_factor_size_image(rect->sizeDelta.x / (divisor > 0 ? divisor : 1));
+  const ink::GameObject* parent = image.Owner().Parent();
+  if (const auto* frame = parent ? parent->GetComponent<ink::UiRect>() : nullptr) {
+    const ink::Vec2 room = frame->sizeDelta;
+    if (room.x > 0 && rect->sizeDelta.x * scale > room.x) scale = room.x / rect->sizeDelta.x;
+    if (room.y > 0 && rect->sizeDelta.y * scale > room.y) scale = room.y / rect->sizeDelta.y;
+  }
   image.Owner().GetTransform().SetLocalScale({scale, scale, 1});
   return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Item pictures in the menus. Item looks are vector sprites drawn in world units (a rifle is about
-// 0.7 long), so a picture's natural size on the canvas is its sprite's size at kPixelsPerUnit;
-// wide pictures are then drawn smaller so that every picture fits a card.
+// Item pictures in the menus. Item looks are vector sprites drawn at world scale (a rifle is about a
+// unit long, a grenade a tenth of one), so a picture's natural size on the canvas is its sprite's
+// size at a scale per kind of item, which draws small items larger; wide pictures are then drawn
+// smaller, and no picture grows past the frame it sits in.
 #include <string>
 
 namespace ink {
@@ -10,14 +11,17 @@ class Image;
 
 namespace inkfront {
 
-inline constexpr float kPixelsPerUnit = 1000;
+inline constexpr float kWeaponPixelsPerUnit = 450;
+inline constexpr float kClothPixelsPerUnit = 900;
+inline constexpr float kConsumablePixelsPerUnit = 2000;
 
 // Scale for a picture `rect1` reference pixels wide: up to 400 gives 0.7, up to 600 0.6, up to 800
 // 0.5, up to 1200 0.4, wider 0.3.
 float return_factor_size_image(float rect1);
 
-// Shows `sprite` in `image` at its natural size, scaled (x and y) by the factor of its width
-// divided by `divisor`. False, leaving the image empty, when the sprite cannot be loaded.
-bool ShowItemPicture(ink::Image& image, const std::string& sprite, float divisor);
+// Shows `sprite` in `image` at its natural size (`pixelsPerUnit`), scaled (x and y) by the factor
+// of its width divided by `divisor`, and shrunk further if it would overflow the rectangle of the
+// image's parent. False, leaving the image empty, when the sprite cannot be loaded.
+bool ShowItemPicture(ink::Image& image, const std::string& sprite, float divisor, float pixelsPerUnit);
 
 }  // namespace inkfront
