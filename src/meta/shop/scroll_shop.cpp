@@ -37,9 +37,10 @@ void ScrollShop::ClickAutoSrollContent(int numberReference) {
     // The scroll view owns the content's place; ask it for the position that shows y at the top.
     const float over = scrollView->Overflow().y;
     scrollView->SetNormalizedPosition({scrollView->NormalizedPosition().x, over > 0 ? 1 - y / over : 1});
-  } else {
-    rect->anchoredPosition = {0, y};
   }
+  // Exactly the section's start (the round trip through the normalised position may fall a
+  // fraction short of it and name the section before).
+  if (!scrollView || y <= scrollView->Overflow().y) rect->anchoredPosition = {0, y};
   OnScrollContentShop({});
 }
 
