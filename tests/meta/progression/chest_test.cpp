@@ -24,9 +24,14 @@ namespace {
 struct ChestPanel : ProgressionWorld {
   ChestMenu* menu = nullptr;
   ChestView* view = nullptr;
+  ink::GameObject* panel = nullptr;
   void Open(int keys) {
     User().KeyCount = keys;
-    ink::GameObject* panel = Panel("Prefabs/Menu/Chest/chest");
+    if (panel) {
+      world->Destroy(panel);
+      world->Tick(1.0f / 60);
+    }
+    panel = Panel("Prefabs/Menu/Chest/chest");
     ASSERT_TRUE(panel);
     menu = panel->GetComponent<ChestMenu>();
     view = panel->GetComponentInChildren<ChestView>();
@@ -46,7 +51,6 @@ TEST_F(ChestPanel, KeyCountTextButtonAndBarBeforeAndAfterOpening) {
   };
   const Case cases[] = {{5, "5/6", false, 5.0f / 6, 5, "5/6"}, {6, "6/6", true, 1, 0, "0/6"}, {9, "9/6", true, 1, 3, "3/6"}};
   for (const Case& c : cases) {
-    SetUp();
     Open(c.keys);
     EXPECT_EQ(menu->textAmountKeys->text, c.text);
     EXPECT_EQ(menu->buttonOpen->interactable, c.active) << c.keys;
@@ -57,7 +61,6 @@ TEST_F(ChestPanel, KeyCountTextButtonAndBarBeforeAndAfterOpening) {
     EXPECT_EQ(menu->textAmountKeys->text, c.textAfter);
     EXPECT_FLOAT_EQ(menu->progressBarKeys->fillAmount, c.left / 6.0f);
     EXPECT_FALSE(menu->buttonAds->interactable) << "no advert provider yet";
-    TearDown();
   }
 }
 
@@ -181,6 +184,7 @@ TEST_F(ProgressionWorld, KeysNeverGoBelowZeroAndEveryChangeIsAnnounced) {
   EXPECT_TRUE(ChestManager::CheckNeedsKeysForChest());
   ChestManager::DeleteKeysAfterOpening();
   ChestManager::DeleteKeysAfterOpening();
+  c.Disconnect();
   EXPECT_EQ(heard, (std::vector<std::int32_t>{5, 6, 0, 0}));
 }
 
