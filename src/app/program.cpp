@@ -19,7 +19,7 @@ namespace inkfront {
 
 namespace {
 constexpr const char* kVersion = "0.1.0";
-constexpr const char* kFirstScene = "Destroyer 1";
+constexpr const char* kFirstScene = "Menu";
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& args) {

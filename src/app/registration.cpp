@@ -6,6 +6,7 @@
 #include "battle/register_spawn.h"
 #include "creatures/register_controls.h"
 #include "localization/register_localization.h"
+#include "meta/register_menu.h"
 #include "meta/register_pickups.h"
 #include "weapons/register_weapons.h"
 #include "engine/audio/register_audio.h"
@@ -33,6 +34,7 @@ void RegisterAllComponents() {
   RegisterSpawnComponents();
   RegisterLevelComponents();
   RegisterControlComponents();
+  RegisterMenuComponents();
 }
 
 }  // namespace inkfront
