@@ -3,6 +3,7 @@
 #include "engine/object/registry.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
+#include "engine/ui/button_call.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_trigger.h"
@@ -23,6 +24,7 @@ void RegisterUiComponents() {
   r.Register<Image>("Image");
   r.Register<Text>("Text");
   r.Register<Button>("Button");
+  r.Register<ButtonCall>("ButtonCall");
   r.Register<Toggle>("Toggle");
   r.Register<ScrollView>("ScrollView");
   r.Register<EventTrigger>("EventTrigger");
