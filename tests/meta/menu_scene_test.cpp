@@ -21,7 +21,7 @@
 #include "meta/profile_views.h"
 #include "meta/menu_manager.h"
 #include "meta/scene_loader.h"
-#include "menu_world.h"
+#include "support/menu_world.h"
 
 namespace inkfront {
 namespace {

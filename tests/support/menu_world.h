@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../support/temp_dir.h"
+#include "temp_dir.h"
 #include "app/battle_world.h"
 #include "app/registration.h"
 #include "battle/level.h"
