@@ -8,6 +8,7 @@
 #include "app/bot/battle_report.h"
 #include "app/bot/bot.h"
 #include "app/bot/campaign_bot.h"
+#include "app/launch_clock.h"
 #include "app/report/battle_log.h"
 #include "app/report/run_report.h"
 #include "engine/app/application.h"
@@ -73,6 +74,15 @@ int RunGame(const CommandLine& o) {
     bot = std::make_shared<Bot>();
     app.beforeFrame = [bot](ink::World& w) { bot->Step(w); };
   }
+  // The launch figure: the first frame the menu has run, its controls ready for a press.
+  auto afterFrame = app.afterFrame;
+  app.afterFrame = [afterFrame, printed = false](ink::World& w) mutable {
+    if (!printed && GameplayManager::Instance && w.ActiveSceneName() == kMenuScene) {
+      printed = true;
+      std::printf("menu interactive %.1f ms after launch\n", SecondsSinceLaunch() * 1000);
+    }
+    return afterFrame ? afterFrame(w) : true;
+  };
   ink::AppResult result = ink::Application::Run(world, app);
   if (bot) {
     bot->ReleaseAll();
