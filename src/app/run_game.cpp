@@ -12,6 +12,7 @@
 #include "app/report/battle_log.h"
 #include "app/report/run_report.h"
 #include "engine/app/application.h"
+#include "engine/app/url_opener.h"
 #include "engine/base/log.h"
 #include "engine/app/presentation.h"
 #include "engine/object/scene_loader.h"
@@ -46,6 +47,8 @@ int RunGame(const CommandLine& o) {
 
   // Headless runs are silent by design; don't let the sound driver probe for hardware.
   if (app.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // A headless run never starts a browser: it logs the address instead.
+  ink::UrlOpener::SetMode(app.headless ? ink::UrlOpener::Mode::Log : ink::UrlOpener::Mode::System);
   LoadGameData();
   if (o.difficulty == "medium") GameplayManager::SetCurrentDifficultyType(DifficultyType::Medium);
   if (o.difficulty == "hard") GameplayManager::SetCurrentDifficultyType(DifficultyType::Hard);
