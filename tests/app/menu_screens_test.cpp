@@ -95,7 +95,7 @@ TEST(MenuScreens, EveryControlFitsWideAndSquareScreensInEnglishAndArabic) {
       ExpectControlsOnScreen(m, s, "difficulty panel");
       Shoot(m, s, "difficulty_" + tag + ".png");
       // Back out the way a player would, to the menu itself.
-      m.Tap(m.Find("Close Button"));
+      m.Tap(m.Find("Difficulty Back Button"));
       m.Tap(m.Find("Back Button"));
       ASSERT_FALSE(GameplayManager::Instance->company->ActiveSelf()) << tag;
     }

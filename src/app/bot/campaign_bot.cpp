@@ -14,12 +14,14 @@
 #include "meta/company_menu.h"
 #include "meta/gameplay_manager.h"
 #include "meta/menu_buttons.h"
+#include "meta/rate_manager.h"
 
 namespace inkfront {
 
 namespace {
 
 constexpr const char* kCampaignButton = "Campaign Button";
+constexpr const char* kLaterButton = "Card/Later Button";
 
 ink::GameObject* Shown(ink::GameObject* o) { return o && o->ActiveInHierarchy() ? o : nullptr; }
 
@@ -93,6 +95,12 @@ void CampaignBot::StepMenu(ink::World& world) {
   }
   if (--wait_ > 0) return;
   const GameplayManager& manager = *GameplayManager::Instance;
+
+  // The rating prompt after a milestone level: a player in a hurry says "later".
+  if (const RateManager* rate = world.FindObjectOfType<RateManager>(); rate && Shown(rate->panel.Get())) {
+    if (!Press(world, rate->panel->Find(kLaterButton))) Stop("the rating prompt's button is out of reach");
+    return;
+  }
 
   // The difficulty panel is open: the chosen difficulty starts the level.
   if (ink::GameObject* choice = FindControl<DifficultyButton>(
