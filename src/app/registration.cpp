@@ -6,8 +6,10 @@
 #include "battle/register_spawn.h"
 #include "creatures/register_controls.h"
 #include "localization/register_localization.h"
+#include "meta/register_menu.h"
 #include "meta/register_pickups.h"
 #include "meta/register_progression.h"
+#include "meta/register_settings.h"
 #include "weapons/register_weapons.h"
 #include "engine/audio/register_audio.h"
 #include "engine/physics/register_physics.h"
@@ -31,10 +33,12 @@ void RegisterAllComponents() {
   RegisterLocalizationComponents();
   RegisterWeaponComponents();
   RegisterPickupComponents();
+  RegisterSettingsComponents();
   RegisterSpawnComponents();
   RegisterLevelComponents();
   RegisterControlComponents();
   RegisterProgressionComponents();
+  RegisterMenuComponents();
 }
 
 }  // namespace inkfront

@@ -5,6 +5,7 @@
 #include "engine/ui/ui_rect.h"
 #include "localization/content_target.h"
 #include "localization/copy_text_legacy_to_tmp.h"
+#include "localization/language_picker.h"
 #include "localization/localization_service.h"
 #include "localization/ui_text_interpreter.h"
 
@@ -17,6 +18,7 @@ void RegisterLocalizationComponents() {
   registry.Register<UITextInterpreter>("UITextInterpreter");
   registry.Register<CopyTextLegacyToTmp>("CopyTextLegacyToTmp");
   registry.Register<ContentTarget>("ContentTarget");
+  registry.Register<LanguagePicker>("LanguagePicker");
 }
 
 }  // namespace inkfront

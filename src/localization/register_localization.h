@@ -3,7 +3,7 @@
 namespace inkfront {
 
 // Registers the localization's component types ("LocalizationService",
-// "UITextInterpreter", "CopyTextLegacyToTmp", "ContentTarget") for scenes and templates.
+// "UITextInterpreter", "CopyTextLegacyToTmp", "ContentTarget", "LanguagePicker") for scenes and templates.
 void RegisterLocalizationComponents();
 
 }  // namespace inkfront

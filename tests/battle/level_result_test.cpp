@@ -22,6 +22,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "meta/gameplay_manager.h"
+#include "meta/rate_manager.h"
 
 namespace inkfront::test {
 namespace {
@@ -220,6 +221,23 @@ TEST_F(LevelResult, MissionWinOpensTheNextMissionOnlyWhenHigher) {
     local.level->ShowResultTable(GameResult::Win, 1);
     EXPECT_EQ(GameplayManager::User().LevelMOpenedCount, c.expected) << c.number;
   }
+}
+
+TEST_F(LevelResult, EveryWonLevelLeavesItsNumberForTheRatingPromptALossDoesNot) {
+  struct Case {
+    TypeLevel type;
+    GameResult result;
+    std::int32_t number, expected;
+  };
+  for (const Case c : {Case{TypeLevel::Destroyer, GameResult::Win, 5, 5}, Case{TypeLevel::Mission, GameResult::Win, 1, 1},
+                       Case{TypeLevel::Destroyer, GameResult::Lose, 10, 0}}) {
+    CreatureWorld local;
+    RateManager::lastOpenedLevel = 0;
+    Level::LevelData = {c.type, DifficultyType::Easy, "Rated", c.number};
+    local.level->ShowResultTable(c.result, 1);
+    EXPECT_EQ(RateManager::lastOpenedLevel, c.expected) << c.number;
+  }
+  RateManager::lastOpenedLevel = 0;
 }
 
 TEST_F(LevelResult, LostMissionShowsItsBriefing) {
