@@ -18,7 +18,8 @@ void DailyBonusManager::Describe(ink::TypeBuilder<DailyBonusManager>& t) {
       .Field("dayViews", &DailyBonusManager::dayViews)
       .Field("take", &DailyBonusManager::take)
       .Field("weaponSoDaily", &DailyBonusManager::weaponSoDaily)
-      .Method("GetDailyBonus", &DailyBonusManager::GetDailyBonus);
+      .Method("GetDailyBonus", &DailyBonusManager::GetDailyBonus)
+      .Method("ShowPanel", &DailyBonusManager::ShowPanel);
 }
 
 namespace {
@@ -137,6 +138,10 @@ void DailyBonusManager::OfferPanel() {
     ink::Preferences::SetInt(KEY_FIRST_D, 1);  // the very first offer is skipped
   }
   IsFirstShowed = true;
+}
+
+void DailyBonusManager::ShowPanel() {
+  if (dailyPanel) dailyPanel->SetActive(true);
 }
 
 void DailyBonusManager::GetDailyBonus() {

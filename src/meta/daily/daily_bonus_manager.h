@@ -56,6 +56,8 @@ class DailyBonusManager : public ink::Component {
 
   // The take button's action: the next day's reward, once.
   void GetDailyBonus();
+  // The menu's daily bonus button: the panel, whether or not a day is there to take.
+  void ShowPanel();
 
   void OnEnable() override;
   void OnDisable() override;

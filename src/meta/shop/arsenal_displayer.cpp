@@ -7,6 +7,7 @@
 #include "engine/object/scene_loader.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/ui_rect.h"
+#include "meta/gameplay_manager.h"
 #include "meta/shop/arsenal_product.h"
 #include "meta/shop/scroll_shop.h"
 
@@ -65,6 +66,9 @@ float PlaceCards(ink::GameObject* container, int columns, ink::Vec2 size, float 
 ArsenalDisplayer* ArsenalDisplayer::Instance = nullptr;
 
 void ArsenalDisplayer::Awake() { Instance = this; }
+
+// Balances shown on the panel are filled as it opens, not only at the next change.
+void ArsenalDisplayer::OnEnable() { GameplayManager::UpdateTextMoney(); }
 
 void ArsenalDisplayer::OnDestroy() {
   if (Instance == this) Instance = nullptr;

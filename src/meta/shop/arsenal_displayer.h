@@ -57,6 +57,7 @@ class ArsenalDisplayer : public ink::Component {
   ink::SkeletonAnimation* MenuStickman() const;
 
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
   void OnDestroy() override;
 

@@ -5,16 +5,9 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
+#include "meta/menu_manager.h"
 
 namespace inkfront {
-
-float return_factor_size_image(float rect1) {
-  if (rect1 <= 400) return 0.7f;
-  if (rect1 <= 600) return 0.6f;
-  if (rect1 <= 800) return 0.5f;
-  if (rect1 <= 1200) return 0.4f;
-  return 0.3f;
-}
 
 bool ShowItemPicture(ink::Image& image, const std::string& sprite, float divisor, float pixelsPerUnit) {
   image.sprite.clear();
@@ -24,7 +17,7 @@ bool ShowItemPicture(ink::Image& image, const std::string& sprite, float divisor
   image.sprite = sprite;
   rect->sizeDelta = mesh->size * pixelsPerUnit;
   rect->anchorMax = rect->anchorMin;
-  float scale = return_factor_size_image(rect->sizeDelta.x / (divisor > 0 ? divisor : 1));
+  float scale = MenuManager::return_factor_size_image(rect->sizeDelta.x / (divisor > 0 ? divisor : 1));
   const ink::GameObject* parent = image.Owner().Parent();
   if (const auto* frame = parent ? parent->GetComponent<ink::UiRect>() : nullptr) {
     const ink::Vec2 room = frame->sizeDelta;

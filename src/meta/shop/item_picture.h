@@ -15,12 +15,8 @@ inline constexpr float kWeaponPixelsPerUnit = 450;
 inline constexpr float kClothPixelsPerUnit = 900;
 inline constexpr float kConsumablePixelsPerUnit = 2000;
 
-// Scale for a picture `rect1` reference pixels wide: up to 400 gives 0.7, up to 600 0.6, up to 800
-// 0.5, up to 1200 0.4, wider 0.3.
-float return_factor_size_image(float rect1);
-
 // Shows `sprite` in `image` at its natural size (`pixelsPerUnit`), scaled (x and y) by the factor
-// of its width divided by `divisor`, and shrunk further if it would overflow the rectangle of the
+// of its width divided by `divisor` (MenuManager::return_factor_size_image), and shrunk further if it would overflow the rectangle of the
 // image's parent. False, leaving the image empty, when the sprite cannot be loaded.
 bool ShowItemPicture(ink::Image& image, const std::string& sprite, float divisor, float pixelsPerUnit);
 

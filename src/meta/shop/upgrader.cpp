@@ -33,6 +33,7 @@ T* At(const std::vector<ink::Ref<T>>& list, std::size_t i) {
 void Upgrader::OnEnable() {
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (buttons[i]) Listen(buttons[i]->onClick, [this, i] { Upgrade(static_cast<int>(i)); });
+  GameplayManager::UpdateTextExp();  // the balance on the panel, as it opens
 }
 
 void Upgrader::Start() {
