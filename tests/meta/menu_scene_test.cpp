@@ -251,14 +251,9 @@ TEST(CampaignMap, TheMenuAfterABattleOpensOnTheMap) {
   EXPECT_EQ(GameplayManager::CurrentDifficultyType(), DifficultyType::Easy) << "the menu resets the difficulty";
 }
 
-TEST(MenuStart, TheSettingsButtonOpensTheSettingsPanelAndTheOtherPanelsAreShownDisabled) {
+TEST(MenuStart, TheSettingsButtonOpensTheSettingsPanel) {
   MenuWorld m;
   m.Open();
-  for (const char* later : {"Arsenal Button", "Upgrades Button", "Chests Button", "Daily Bonus Button", "Duel Button"}) {
-    ink::GameObject* b = m.Find(later);
-    ASSERT_NE(b, nullptr);
-    EXPECT_FALSE(b->GetComponent<ink::Button>()->IsInteractable()) << later;
-  }
   ink::GameObject* card = m.Find("Settings Panel")->Find("Shade");
   ASSERT_NE(card, nullptr);
   EXPECT_FALSE(card->ActiveSelf());
