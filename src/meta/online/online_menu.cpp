@@ -1,6 +1,7 @@
 #include "meta/online/online_menu.h"
 
 #include "battle/level.h"
+#include "battle/level_text.h"
 #include "core/constants.h"
 #include "core/level_data.h"
 #include "engine/base/log.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "localization/localization_service.h"
 #include "meta/gameplay_manager.h"
 
 namespace inkfront {
@@ -38,12 +38,6 @@ template <class T>
 const std::shared_ptr<T>* Pick(const std::vector<std::shared_ptr<T>>& pool) {
   if (pool.empty()) return nullptr;
   return &pool[static_cast<std::size_t>(ink::Random::Range(0, static_cast<int>(pool.size())))];
-}
-
-std::string Translated(std::string_view key, ink::Text* font) {
-  auto text = LocalizationService::GetTextTranslation(key, std::nullopt, {}, font ? std::vector<ink::Text*>{font}
-                                                                                  : std::vector<ink::Text*>{});
-  return text ? *text : std::string(key);
 }
 
 void Dress(ink::SkeletonAnimation* figure, const WeaponSO* weapon, const ClothSO* helmet, const ClothSO* backpack,
@@ -83,7 +77,7 @@ void OnlineMenu::OnEnable() {
     const ink::Vec3 s = t.LocalScale();
     t.SetLocalScale({-std::abs(s.x), s.y, s.z});
   }
-  if (nickNamePlayer) nickNamePlayer->text = Translated(PLAYER_KEY_LOCALIZATION, nickNamePlayer.Get());
+  if (nickNamePlayer) nickNamePlayer->text = LevelText(PLAYER_KEY_LOCALIZATION, {nickNamePlayer.Get()});
   ReturnSearching();
   for (const auto& image : imageRandomColors)
     if (image) colorsImages.push_back(image->color);
@@ -130,7 +124,7 @@ void OnlineMenu::LoadPlayer() {
 }
 
 void OnlineMenu::ShowSearching() {
-  if (nickNameEnemy) nickNameEnemy->text = Translated(SEARCHING_KEY_LOCALIZATION, nickNameEnemy.Get());
+  if (nickNameEnemy) nickNameEnemy->text = LevelText(SEARCHING_KEY_LOCALIZATION, {nickNameEnemy.Get()});
 }
 
 void OnlineMenu::GetEnemy() {

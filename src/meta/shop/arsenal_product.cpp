@@ -1,5 +1,6 @@
 #include "meta/shop/arsenal_product.h"
 
+#include "battle/level_text.h"
 #include "core/item_repository.h"
 #include "core/user_so.h"
 #include "engine/audio/audio_source.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "localization/localization_service.h"
-#include "localization/translated_line.h"
 #include "meta/gameplay_manager.h"
 #include "meta/shop/arsenal_displayer.h"
 #include "meta/shop/item_picture.h"
@@ -43,16 +43,11 @@ void ArsenalProduct::Describe(ink::TypeBuilder<ArsenalProduct>& t) {
 }
 
 namespace {
-std::string Translated(std::string_view key, ink::Text* font) {
-  auto text = LocalizationService::GetTextTranslation(key, std::nullopt, {}, {font});
-  return text ? *text : std::string(key);
-}
-
 // "<translation of key> <value>", or hidden when the card's kind has no such stat.
 void SetStat(ink::Text* text, std::string_view key, const std::string* value) {
   if (!text) return;
   text->Owner().SetActive(value != nullptr);
-  if (value) text->text = TranslatedLine(key, *value, {text});
+  if (value) text->text = LocalizationService::TranslateWithValue(key, *value, {text});
 }
 
 ArsenalDisplayer* Displayer() { return ArsenalDisplayer::Instance; }
@@ -136,7 +131,7 @@ void ArsenalProduct::ShowStats() {
 void ArsenalProduct::RefreshButton() {
   // Consumables keep the template's button: they are always bought for their price.
   if (grenadeSO || medSo) return;
-  if (textButton) textButton->text = isBuyed ? Translated(KEY_LOCALIZATION, textButton.Get()) : std::to_string(Cost);
+  if (textButton) textButton->text = isBuyed ? LevelText(KEY_LOCALIZATION, {textButton.Get()}) : std::to_string(Cost);
   if (_lock) _lock->SetActive(!isBuyed);
   if (spriteMoney) spriteMoney->SetActive(!isBuyed);
   if (button) button->sprite = isBuyed ? spriteBuyed : spriteNotBuyed;
