@@ -142,7 +142,8 @@ Member Colour(std::string_view name, SaveColor SaveData::*field) {
           [name, field](const SaveData& d, OrderedJson& f) {
             const SaveColor& c = d.*field;
             // The shortest text that reads back as the same float: 0.1, not 0.10000000149011612.
-            auto channel = [](float x) { return std::stod(ink::FormatFloat(x)); };
+            // A channel that is no number at all is written as null, which reads back as damage.
+            auto channel = [](float x) { return std::isfinite(x) ? std::stod(ink::FormatFloat(x)) : double(x); };
             f[std::string(name)] = {{"r", channel(c.r)}, {"g", channel(c.g)}, {"b", channel(c.b)}, {"a", channel(c.a)}};
           }};
 }
