@@ -89,27 +89,26 @@ Member Text(std::string_view name, std::optional<std::string> SaveData::*field) 
           }};
 }
 
-Member Count(std::string_view name, std::int32_t SaveData::*field) {
+// A number or flag: taken when `readValue` accepts it.
+template <class T, class ReadValue>
+Member Scalar(std::string_view name, T SaveData::*field, ReadValue readValue) {
   return {name,
-          [name, field](const Json& v, SaveData& d, SaveParse& out) {
-            if (auto n = ReadCount(v, 0, kMaxInt, Place(name), out)) {
-              d.*field = *n;
+          [name, field, readValue](const Json& v, SaveData& d, SaveParse& out) {
+            if (auto x = readValue(v, Place(name), out)) {
+              d.*field = *x;
               out.taken.emplace(name);
             }
           },
           [name, field](const SaveData& d, OrderedJson& f) { f[std::string(name)] = d.*field; }};
 }
 
-Member Flag(std::string_view name, bool SaveData::*field) {
-  return {name,
-          [name, field](const Json& v, SaveData& d, SaveParse& out) {
-            if (auto b = ReadFlag(v, Place(name), out)) {
-              d.*field = *b;
-              out.taken.emplace(name);
-            }
-          },
-          [name, field](const SaveData& d, OrderedJson& f) { f[std::string(name)] = d.*field; }};
+Member Count(std::string_view name, std::int32_t SaveData::*field) {
+  return Scalar(name, field, [](const Json& v, const std::string& place, SaveParse& out) {
+    return ReadCount(v, 0, kMaxInt, place, out);
+  });
 }
+
+Member Flag(std::string_view name, bool SaveData::*field) { return Scalar(name, field, ReadFlag); }
 
 // The colour is all or nothing: a colour made of some stored channels and some start channels is
 // no colour the player chose.
