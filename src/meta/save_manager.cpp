@@ -18,8 +18,10 @@
 namespace inkfront {
 namespace {
 
+// What this run knows of the file at `file`; it all goes when the file's place changes.
 struct State {
   SaveManager* instance = nullptr;
+  std::filesystem::path file;
   SurplusFlags surplus;
   bool mayWrite = true;        // false while a damaged file could not be kept aside
   bool fileKnownGood = false;  // the file at the path was read whole or written by us this run
@@ -29,6 +31,21 @@ struct State {
 State& S() {
   static State state;
   return state;
+}
+
+// A new run, or another data folder: nothing known about the file there yet.
+void Forget(const std::filesystem::path& file) {
+  State& s = S();
+  SaveManager* instance = s.instance;
+  s = State{};
+  s.instance = instance;
+  s.file = file;
+}
+
+// The state for the file in use now.
+State& For(const std::filesystem::path& file) {
+  if (S().file != file) Forget(file);
+  return S();
 }
 
 // What one file on disk turned out to be.
@@ -120,12 +137,9 @@ std::filesystem::path SaveManager::BackupPath() {
 }
 
 void SaveManager::Load() {
-  State& s = S();
-  s.surplus = {};
-  s.mayWrite = true;
-  s.fileKnownGood = false;
-  s.lastWritten.clear();
   const std::filesystem::path file = GetPlatformPath();
+  Forget(file);
+  State& s = S();
   if (!ItemRepository::Instance()) {
     // Loading and writing without the catalogue would drop every stored item.
     ink::Log::Error("Save: no item catalogue, so " + file.string() + " is neither read nor written");
@@ -167,8 +181,8 @@ void SaveManager::Load() {
 }
 
 bool SaveManager::SaveToFile() {
-  State& s = S();
   const std::filesystem::path file = GetPlatformPath();
+  State& s = For(file);
   const ItemRepository* catalogue = ItemRepository::Instance();
   if (!catalogue) {
     ink::Log::Error("Save: no item catalogue, so " + file.string() + " is not written");
@@ -180,19 +194,20 @@ bool SaveManager::SaveToFile() {
   const bool exists = std::filesystem::symlink_status(file, ignored).type() != std::filesystem::file_type::not_found;
   if (exists && text == s.lastWritten) return true;
 
-  if (exists) {
-    // The file being replaced becomes the backup, if it is a good one: one not read or written
-    // this run (the manager may not load at start) is checked first.
-    const bool good = s.fileKnownGood || Examine(file).kind == Examined::Kind::Sound;
-    if (good) {
-      ink::KeepBackup(file, BackupPath());  // a failure is logged; the new file matters more
-    } else {
-      std::vector<std::string> report{"it is damaged"};
+  // The file being replaced becomes the backup if it is a good one; one not read or written this
+  // run (a manager that does not load at start) is checked first, and kept aside if damaged.
+  bool keep = exists && s.fileKnownGood;
+  if (exists && !s.fileKnownGood) {
+    const Examined found = Examine(file);
+    keep = found.kind == Examined::Kind::Sound;
+    if (found.kind == Examined::Kind::Damaged || found.kind == Examined::Kind::Flawed) {
+      std::vector<std::string> report{"it is damaged (" + found.reason + ")"};
       const bool keptAside = KeepAside(file, report);
       ink::Log::Warning("Save: " + file.string() + ": " + Joined(report, "; "));
       if (!keptAside) return false;
     }
   }
+  if (keep) ink::KeepBackup(file, BackupPath());  // a failure is logged; the new file matters more
   if (!ink::WriteFileAtomic(file, text)) return false;  // logged, naming the file
   s.lastWritten = std::move(text);
   s.fileKnownGood = true;
@@ -208,6 +223,7 @@ void SaveManager::Awake() {
     return;
   }
   s.instance = this;
+  Forget(GetPlatformPath());  // a new run: what an earlier one knew of the file is stale
   if (ink::World* world = ink::World::Current()) world->DontDestroyOnLoad(&Owner());
   if (save) Load();
 }

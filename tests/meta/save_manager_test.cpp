@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -78,7 +79,7 @@ class SaveManagerTest : public ::testing::Test {
   std::vector<std::string> KeptAside() const {
     std::vector<std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
-      if (entry.path().filename().string().starts_with("Save.json.damaged-")) kept.push_back(ReadText(entry.path()));
+      if (entry.path().filename().string().find(".damaged-") != std::string::npos) kept.push_back(ReadText(entry.path()));
     return kept;
   }
   SaveData Stored() const {
@@ -164,6 +165,16 @@ TEST_F(SaveManagerTest, SaveOffReadsNothingAtStartYetQuittingWritesTheFile) {
   EXPECT_EQ(Stored().Money, 50);
   const SaveParse kept = ParseSaveData(ReadText(Backup()));
   EXPECT_EQ(kept.data.Money, 900) << "the file it replaced is the backup";
+}
+
+TEST_F(SaveManagerTest, SaveOffNeverWritesOverADamagedFileItDidNotRead) {
+  WriteText(File(), "{\"Money\":12");
+  GameRun run(false);
+  run.User().Money = 80;
+  run.Quit();
+  EXPECT_EQ(KeptAside(), std::vector<std::string>{"{\"Money\":12"});
+  EXPECT_EQ(Stored().Money, 80);
+  EXPECT_FALSE(std::filesystem::exists(Backup())) << "a damaged file is no backup";
 }
 
 TEST_F(SaveManagerTest, ARestartBringsBackBalancesSettingsLevelsEquipmentAndOwnedItems) {
@@ -311,6 +322,19 @@ TEST_F(SaveManagerTest, ADamagedFileWithoutABackupLeavesTheStartProfileAndIsKept
   EXPECT_EQ(KeptAside(), std::vector<std::string>{"{\"Money\":"});
   EXPECT_TRUE(ink::Log::Contains("there is no backup", ink::LogLevel::Warning));
   EXPECT_EQ(SaveWarnings(), 1);
+}
+
+TEST_F(SaveManagerTest, WhenTheBackupIsDamagedTooBothAreKeptAsideAndTheStartProfileStands) {
+  WriteText(File(), "not a save");
+  WriteText(Backup(), "[]");
+  GameRun run;
+  EXPECT_EQ(run.User().Money, 50);
+  std::vector<std::string> kept = KeptAside();
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"[]", "not a save"}));
+  EXPECT_TRUE(ink::Log::Contains("the backup Save.json.bak is damaged too", ink::LogLevel::Warning));
+  EXPECT_EQ(SaveWarnings(), 1);
+  EXPECT_EQ(Stored().Money, 50);
 }
 
 TEST_F(SaveManagerTest, WrongKindsAndAbsurdNumbersKeepStartValuesTheRestLoadsAndTheFileIsKeptAside) {
