@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/constants.h"
 #include "core/item_repository.h"
 #include "core/user_so.h"
 #include "engine/base/log.h"
@@ -128,7 +129,7 @@ void LoadBackup(std::vector<std::string>& report) {
 
 SaveManager* SaveManager::Instance() { return S().instance; }
 
-std::filesystem::path SaveManager::GetPlatformPath() { return ink::DataDir::Path(kFileName); }
+std::filesystem::path SaveManager::GetPlatformPath() { return ink::DataDir::Path(Constants::NAME_SAVE_FILE); }
 
 std::filesystem::path SaveManager::BackupPath() {
   std::filesystem::path backup = GetPlatformPath();

@@ -26,7 +26,6 @@ namespace inkfront {
 
 class SaveManager : public ink::Component {
  public:
-  static constexpr std::string_view kFileName = "Save.json";
   static constexpr std::string_view kBackupSuffix = ".bak";
   static constexpr std::string_view kDamagedSuffix = "damaged";
 
