@@ -1,5 +1,5 @@
 // The save file through the real program: a headless bot battle in one run, its earnings read back
-// by the next; and a SIGTERM that ends a run through its quit, so the file is written.
+// by the next; and SIGTERM or Ctrl+C ending a run through its quit, so the file is written.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -95,22 +95,26 @@ TEST_F(SaveFileProgram, WhatABotBattleCreditsIsReadBackByTheNextRun) {
   EXPECT_EQ(Log().find("Save: "), std::string::npos) << Log();
 }
 
-TEST_F(SaveFileProgram, SigtermEndsARunThroughItsQuitAndTheSaveIsWritten) {
-  auto endless = Headless("Destroyer 1");
-  endless.insert(endless.end(), {"--frames", "100000000"});
-  const pid_t pid = Start(endless, folder_ / "log.txt");
-  ASSERT_GT(pid, 0);
-  // The preferences are written while the run sets up, after the signal handlers are in place.
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!std::filesystem::exists(folder_ / "preferences.json") && std::chrono::steady_clock::now() < give_up)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  ASSERT_TRUE(std::filesystem::exists(folder_ / "preferences.json")) << Log();
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "Save.json"));
-  ASSERT_EQ(kill(pid, SIGTERM), 0);
-  EXPECT_EQ(Wait(pid, std::chrono::seconds(60)), 0) << "it quit rather than died or ran on\n" << Log();
-  const SaveParse stored = ParseSaveData(ReadText(folder_ / "Save.json"));
-  EXPECT_TRUE(stored.readable && stored.problems.empty()) << Log();
-  EXPECT_EQ(stored.data.Money, 50);
+TEST_F(SaveFileProgram, SigtermAndSigintEndARunThroughItsQuitAndTheSaveIsWritten) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    const std::filesystem::path data = folder_ / std::to_string(signal);
+    std::filesystem::create_directories(data);
+    const pid_t pid = Start({"--headless", "--scene", "Destroyer 1", "--frames", "100000000", "--data-dir", data.string()},
+                            folder_ / "log.txt");
+    ASSERT_GT(pid, 0);
+    // The preferences are written while the run sets up, after the signal handlers are in place.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(data / "preferences.json") && std::chrono::steady_clock::now() < give_up)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(std::filesystem::exists(data / "preferences.json")) << Log();
+    EXPECT_FALSE(std::filesystem::exists(data / "Save.json"));
+    ASSERT_EQ(kill(pid, signal), 0);
+    EXPECT_EQ(Wait(pid, std::chrono::seconds(60)), 0) << "signal " << signal << ": it quit rather than died or ran on\n"
+                                                      << Log();
+    const SaveParse stored = ParseSaveData(ReadText(data / "Save.json"));
+    EXPECT_TRUE(stored.readable && stored.problems.empty()) << "signal " << signal << "\n" << Log();
+    EXPECT_EQ(stored.data.Money, 50);
+  }
 }
 
 }  // namespace

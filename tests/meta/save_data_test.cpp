@@ -93,6 +93,16 @@ TEST(SaveData, TextsThatAreNoSaveYieldNothingAndSayWhy) {
   }
 }
 
+TEST(SaveData, EveryCutShortCopyOfASaveIsRefusedWhole) {
+  // What a crash in the middle of a plain (non-atomic) write, or a full disk, leaves behind.
+  const std::string good = SerializeSaveData(Sample());
+  for (std::size_t length = 0; length < good.size(); ++length) {
+    const SaveParse p = ParseSaveData(std::string_view(good).substr(0, length));
+    ASSERT_FALSE(p.readable) << length;
+    ASSERT_EQ(p.problems.size(), 1u) << length;
+  }
+}
+
 TEST(SaveData, AMemberOfTheWrongKindOrOutOfRangeIsLeftOutAndTheRestIsTaken) {
   const struct {
     const char* member;
