@@ -157,7 +157,7 @@ TEST_F(SaveManagerTest, WhichNoticesWriteTheFileWithSaveOnAndOff) {
   }
 }
 
-TEST_F(SaveManagerTest, SaveOffReadsNothingAtStartYetQuittingWritesTheFile) {
+TEST_F(SaveManagerTest, SaveOffReadsNothingAtStartYetQuittingWritesTheFileAndKeepsTheOldOneAsBackup) {
   WriteText(File(), GoodText(900, 800));
   GameRun run(false);
   EXPECT_EQ(run.User().Money, 50) << "no load at start";
@@ -371,7 +371,7 @@ TEST_F(SaveManagerTest, AMissingFileWithABackupLoadsTheBackup) {
   EXPECT_EQ(Stored().Money, 640);
 }
 
-TEST_F(SaveManagerTest, EachWriteKeepsTheFileItReplacesAsTheBackupAndSameTextIsNotRewritten) {
+TEST_F(SaveManagerTest, EachWriteKeepsTheFileItReplacesAsTheBackupRewritesNothingUnchangedAndLeavesNoTemporaryFile) {
   GameRun run;
   run.User().Money = 100;
   ASSERT_TRUE(SaveManager::SaveToFile());
@@ -388,7 +388,7 @@ TEST_F(SaveManagerTest, EachWriteKeepsTheFileItReplacesAsTheBackupAndSameTextIsN
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
-TEST_F(SaveManagerTest, ASecondManagerDestroysItselfWithoutReadingTheFileAgain) {
+TEST_F(SaveManagerTest, ASecondManagerDestroysItselfWithoutReadingTheFileAgainWhileTheFirstStaysPersistent) {
   WriteText(File(), GoodText(70, 60));
   GameRun run;
   SaveManager* first = SaveManager::Instance();
