@@ -1,7 +1,7 @@
 // One write of the save file as the game makes it on every pause: the profile turned into text, the
 // file it replaces kept as the backup, the new one written beside it, flushed to the disk and
-// renamed into place. Target: at most 5 ms on the machine's own disk. The folder is made in the
-// working folder (not a RAM-backed /tmp), or in $INKFRONT_BENCH_DIR.
+// renamed into place. Target: at most 5 ms on the machine's own disk. The folder is made beside the
+// program (not in a RAM-backed /tmp), or in $INKFRONT_BENCH_DIR.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -24,8 +24,12 @@
 namespace {
 
 std::filesystem::path MakeFolder() {
-  const char* base = std::getenv("INKFRONT_BENCH_DIR");
-  std::string pattern = (std::filesystem::path(base && *base ? base : ".") / "bench-save-XXXXXX").string();
+  // Beside the program, in the build folder: on the disk, and out of the source tree.
+  std::error_code ignored;
+  std::filesystem::path base = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+  if (const char* chosen = std::getenv("INKFRONT_BENCH_DIR"); chosen && *chosen) base = chosen;
+  if (base.empty()) base = ".";
+  std::string pattern = (base / "bench-save-XXXXXX").string();
   if (!mkdtemp(pattern.data())) return {};
   return std::filesystem::absolute(pattern);
 }
