@@ -222,7 +222,7 @@ void GameplayManager::Start() {
   if (!Level::LevelData.SceneName.empty() && company) company->SetActive(true);
   const bool firstStart = !ink::Preferences::HasKey(PREF_TRAIN_MAP) && User().LevelMOpenedCount <= 3;
   ink::Preferences::SetInt(PREF_TRAIN_MAP, 1);
-  if (firstStart && companyChanger) {
+  if (firstStart && companyChanger && companyChanger->Playable()) {
     companyChanger->ChangeSceneLoad();
     if (sceneLoader) sceneLoader->LoadScene();
   }

@@ -1,5 +1,6 @@
 // The menu on screens of every common shape, in a left-to-right and a right-to-left language:
-// every control of the menu, the campaign map's two pages and the difficulty panel lies inside
+// every control of the menu, its settings, the campaign map's two pages and the difficulty panel
+// lies inside
 // the window, and the captions follow a language change made while the menu is open. The frames
 // are written as PNGs to $INKFRONT_TEST_OUTPUT (else the test's temporary folder) to be looked at.
 #include <gtest/gtest.h>
@@ -83,6 +84,16 @@ TEST(MenuScreens, EveryControlFitsWideAndSquareScreensInEnglishAndArabic) {
       }
       ExpectControlsOnScreen(m, s, "menu");
       Shoot(m, s, "menu_" + tag + ".png");
+
+      m.Tap(m.Find("Settings Button"));
+      ink::GameObject* settings = m.Find("Settings Panel");
+      ASSERT_NE(settings, nullptr);
+      ink::GameObject* close = settings->Find("Shade/Card/Close Button");
+      ASSERT_TRUE(close && close->ActiveInHierarchy()) << tag << ": the settings open over the menu";
+      ExpectControlsOnScreen(m, s, "settings");
+      Shoot(m, s, "settings_" + tag + ".png");
+      m.Tap(close);
+      ASSERT_FALSE(close->ActiveInHierarchy()) << tag;
 
       m.Tap(m.Find("Campaign Button"));
       ExpectControlsOnScreen(m, s, "map, Destroyer page");

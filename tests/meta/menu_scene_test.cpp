@@ -150,7 +150,7 @@ TEST(MenuManager, TheSoldierWalksRunsStandsAndShootsThreeSecondsEachAfterThreeSe
   }
 }
 
-TEST(SaveColorButton, ASwatchColoursTheProfileAndTheSoldierWhoKeepsHisClothes) {
+TEST(SaveColorButton, ASwatchTouchedColoursTheProfileAndTheSoldierWhoKeepsHisClothes) {
   MenuWorld m;
   m.Open();
   ink::SkeletonAnimation* figure = MenuManager::Instance->skeletonAnimation.Get();
@@ -162,7 +162,7 @@ TEST(SaveColorButton, ASwatchColoursTheProfileAndTheSoldierWhoKeepsHisClothes) {
   ASSERT_NE(swatch, nullptr);
   const ink::Color colour = swatch->GetComponent<ink::Image>()->color;
   ASSERT_NE(colour, GameplayManager::User().Color);
-  m.Tap(swatch);
+  m.Touch(swatch);
   EXPECT_EQ(GameplayManager::User().Color, colour);
   EXPECT_EQ(figure->FillColor(), colour);
   EXPECT_EQ(body.AttachmentName(helmet), worn);

@@ -61,15 +61,26 @@ struct MenuWorld {
     return o;
   }
 
-  // A mouse tap at the centre of `control` as laid out on screen: press in one frame, lift in the
+  // A tap at the centre of `control` as laid out on screen: press in one frame, lift in the
   // next. Whatever is on top there gets it, as with a real finger.
-  void Tap(ink::GameObject* control) {
+  void Tap(ink::GameObject* control) { Press(control, false); }
+  // The same with a finger on a touch screen.
+  void Touch(ink::GameObject* control) { Press(control, true); }
+
+  void Press(ink::GameObject* control, bool finger) {
     ASSERT_NE(control, nullptr);
     auto* rect = control->GetComponent<ink::UiRect>();
     ASSERT_NE(rect, nullptr) << control->Name();
     ink::UiSystem::Of(world).LayOut();
     const ink::ScreenRect b = rect->Layout().Bounds();
     const ink::Vec2 at{b.x + b.w / 2, b.y + b.h / 2};
+    if (finger) {
+      ink::Input::InjectTouchBegin(1, at);
+      world.Tick(kFrame);
+      ink::Input::InjectTouchEnd(1, at);
+      world.Tick(kFrame);
+      return;
+    }
     ink::Input::InjectPointerMove(at);
     ink::Input::InjectPointerButton(ink::kMouseLeft, true, at);
     world.Tick(kFrame);

@@ -182,6 +182,13 @@ void CampaignBot::StepBattle(ink::World& world) {
     wait_ = kReadTable;
   }
   if (continued_ || --wait_ > 0) return;
+  // The last battle: its button is pressed only when it leads back to the menu (a lost level's
+  // button would start the level again).
+  const bool toMenu = level->currentGameResult == GameResult::Win || Level::LevelData.Type == TypeLevel::Other;
+  if (static_cast<int>(battles_.size()) >= options_.levels && !toMenu) {
+    Stop("");
+    return;
+  }
   ink::GameObject* button = level->result ? &level->result->Owner() : nullptr;
   if (!Press(world, button)) {
     Stop("the result table's button is out of reach");

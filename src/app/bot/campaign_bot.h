@@ -48,7 +48,8 @@ class CampaignBot {
   // Looks at the world and injects this frame's input; call before the frame's input is read.
   void Step(ink::World& world);
   void ReleaseAll();
-  // The battles are played and the menu is back (or nothing is left to play).
+  // The battles are played: back in the menu, or at the last result table when its button would
+  // replay a lost level; or nothing is left to play.
   bool Finished() const { return finished_; }
   // Why it stopped early, empty while all goes to plan.
   const std::string& Trouble() const { return trouble_; }
