@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "localization/localization_service.h"
 #include "meta/gameplay_manager.h"
 
 namespace inkfront {
@@ -71,6 +72,10 @@ void OnlineMenu::OnEnable() {
     });
   }
   if (stage) stage->SetActive(true);
+  Listen(LocalizationService::EventChangeLanguage(), [this] {
+    if (nickNamePlayer) nickNamePlayer->text = LevelText(PLAYER_KEY_LOCALIZATION, {nickNamePlayer.Get()});
+    if (enemy && !enemy->ActiveSelf()) ShowSearching();
+  });
   LoadPlayer();
   if (skeletonAnimationEnemy) {
     ink::Transform& t = skeletonAnimationEnemy->GetTransform();

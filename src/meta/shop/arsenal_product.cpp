@@ -55,6 +55,11 @@ ArsenalDisplayer* Displayer() { return ArsenalDisplayer::Instance; }
 
 void ArsenalProduct::OnEnable() {
   if (buttonBuy) Listen(buttonBuy->onClick, [this] { TryBuyAndChange(); });
+  // A language chosen in the settings shows on the cards at once.
+  Listen(LocalizationService::EventChangeLanguage(), [this] {
+    ShowStats();
+    RefreshButton();
+  });
 }
 
 void ArsenalProduct::Begin(const std::string& itemId, const std::string& sprite, std::int32_t itemCost, bool owned,

@@ -69,6 +69,15 @@ TEST_F(Arsenal, EverySectionListsItsItemsCheapestFirstWithTheEquippedOnesMarked)
   EXPECT_FALSE(sniper->armor->Owner().ActiveSelf());
 }
 
+TEST_F(Arsenal, CardsFollowALanguageChosenWhileTheyAreShown) {
+  ArsenalProduct* carbine = Card(shop->w, Item<WeaponSO>("rifle_carbine"));
+  ASSERT_TRUE(LocalizationService::Instance()->ChangeLanguage(SystemLanguage::German));
+  EXPECT_EQ(carbine->damage->text, "Schaden: 16");
+  EXPECT_EQ(carbine->textButton->text, "Ausrüsten");
+  LocalizationService::Instance()->ChangeLanguage(SystemLanguage::English);
+  EXPECT_EQ(carbine->damage->text, "Damage: 16");
+}
+
 TEST_F(Arsenal, BuyingAWeaponPaysOnceEquipsItAndTakingItAgainIsFree) {
   const auto smg = Item<WeaponSO>("smg_scout");
   ArsenalProduct* card = Card(shop->w, smg);
