@@ -62,10 +62,16 @@ TEST_F(UpgradePanel, TheLevelStopsAtTheLastRomanName) {
   EXPECT_FALSE(upgrader->buttons[0]->interactable) << "nothing left to buy";
 }
 
-TEST_F(UpgradePanel, TheButtonsBuyTheirOwnStat) {
+TEST_F(UpgradePanel, TheButtonsBuyTheirOwnStatAndThePanelShowsTheExperienceLeft) {
   User().Experience = 300;
+  ink::GameObject& panel = upgrader->Owner();
+  panel.SetActive(false);
+  panel.SetActive(true);  // opened again: the balance is the current one
+  ink::Text* balance = panel.Find("Balance/Amount")->GetComponent<ink::Text>();
+  EXPECT_EQ(balance->text, "300");
   upgrader->buttons[UserSO::kUpgradeReload]->onClick();
   EXPECT_EQ(User().UpgradeLevels, (std::vector<std::int32_t>{0, 0, 0, 1}));
+  EXPECT_EQ(balance->text, "0");
 }
 
 }  // namespace
