@@ -7,6 +7,7 @@
 #include "app/battle_world.h"
 #include "app/bot/battle_report.h"
 #include "app/bot/bot.h"
+#include "app/key_script.h"
 #include "app/report/battle_log.h"
 #include "app/report/run_report.h"
 #include "engine/app/application.h"
@@ -53,9 +54,12 @@ int RunGame(const CommandLine& o) {
   }
   // The bot presses keys before each frame reads its input, as a person's fingers would.
   std::shared_ptr<Bot> bot;
-  if (o.autoplay) {
-    bot = std::make_shared<Bot>();
-    app.beforeFrame = [bot](ink::World& w) { bot->Step(w); };
+  if (o.autoplay) bot = std::make_shared<Bot>();
+  if (bot || !o.keys.empty()) {
+    app.beforeFrame = [bot, keys = o.keys, frame = 0LL](ink::World& w) mutable {
+      PlayKeyScript(keys, frame++);
+      if (bot) bot->Step(w);
+    };
   }
   ink::AppResult result = ink::Application::Run(world, app);
   if (bot) {
