@@ -10,6 +10,7 @@
 namespace ink {
 
 class Selectable;
+class World;
 
 enum class PanelBack { Close, Press, None };
 
@@ -33,6 +34,12 @@ class NavigablePanel : public Component {
 
   // What Escape or B does on this panel.
   void Back();
+
+  // Whether any panel of `world` runs: a cheap test, so a battle without an open panel costs the
+  // navigator nothing.
+  static bool AnyRunning(const World& world);
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace ink

@@ -165,6 +165,12 @@ void UiNavigator::BeginFrame() {
 
   if (direction || submit || back) keyboardMode_ = true;
   if (Input::PrimaryPointerPressed()) keyboardMode_ = false;
+  if (!NavigablePanel::AnyRunning(world_)) {
+    focused_.Reset();
+    return;
+  }
+  // Laying the canvases out is the cost: only when a key asks, or a focus is shown or due.
+  if (!direction && !submit && !back && !focused_ && !keyboardMode_) return;
 
   std::vector<Selectable*> controls;
   if (!FindPanel(&controls)) {
