@@ -8,6 +8,8 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "engine/input/input.h"
+#include "engine/input/key.h"
 #include "engine/ui/button.h"
 #include "meta/daily/daily_bonus_manager.h"
 #include "meta/menu_manager.h"
@@ -41,6 +43,35 @@ TEST(MenuPanels, EachBottomButtonOpensItsPanelAndThePanelsButtonClosesIt) {
     EXPECT_TRUE(panel->ActiveInHierarchy()) << c.button;
     m.Tap(panel->Find(c.close));
     EXPECT_FALSE(panel->ActiveInHierarchy()) << c.panel << " closes";
+  }
+}
+
+TEST(MenuPanels, OnTheKeyboardEnterTakesTheDailyBonusAndEscapeClosesEachPanel) {
+  MenuWorld m;
+  m.Open();
+  const auto press = [&](ink::Key k) {
+    ink::Input::InjectKey(k, true);
+    m.world.Tick(MenuWorld::kFrame);
+    ink::Input::InjectKey(k, false);
+    m.world.Tick(MenuWorld::kFrame);
+  };
+  ink::GameObject* ui = m.Find("Menu UI");
+  ASSERT_NE(ui, nullptr);
+  ink::GameObject* daily = ui->Find("Daily Bonus/Panel");
+  daily->SetActive(true);
+  m.world.Tick(MenuWorld::kFrame);
+  const std::int32_t money = GameplayManager::User().Money;
+  press(ink::Key::Down);  // the focus goes to the panel's first control, the take button
+  press(ink::Key::Return);
+  EXPECT_EQ(GameplayManager::User().Money, money + 300);
+  press(ink::Key::Escape);
+  EXPECT_FALSE(daily->ActiveSelf());
+  for (const char* panel : {"Arsenal", "Upgrades", "Chests", "Duel"}) {
+    ink::GameObject* p = ui->Find(panel);
+    p->SetActive(true);
+    m.world.Tick(MenuWorld::kFrame);
+    press(ink::Key::Escape);
+    EXPECT_FALSE(p->ActiveSelf()) << panel;
   }
 }
 
