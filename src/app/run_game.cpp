@@ -8,6 +8,7 @@
 #include "app/bot/battle_report.h"
 #include "app/bot/bot.h"
 #include "app/bot/campaign_bot.h"
+#include "app/key_script.h"
 #include "app/launch_clock.h"
 #include "app/report/battle_log.h"
 #include "app/report/run_report.h"
@@ -72,13 +73,18 @@ int RunGame(const CommandLine& o) {
     options.difficulty = GameplayManager::CurrentDifficultyType();
     options.levels = o.levels.value_or(1);
     campaign = std::make_shared<CampaignBot>(options);
-    app.beforeFrame = [campaign](ink::World& w) { campaign->Step(w); };
     app.afterFrame = [campaign](ink::World&) { return !campaign->Finished(); };
     // Until the battles are played, with a generous ceiling for a bot that cannot win.
     if (!o.frames) app.frames = static_cast<long long>(options.levels) * kCampaignFramesPerBattle;
   } else if (o.autoplay) {
     bot = std::make_shared<Bot>();
-    app.beforeFrame = [bot](ink::World& w) { bot->Step(w); };
+  }
+  if (bot || campaign || !o.keys.empty()) {
+    app.beforeFrame = [bot, campaign, keys = o.keys, frame = 0LL](ink::World& w) mutable {
+      PlayKeyScript(keys, frame++);
+      if (campaign) campaign->Step(w);
+      if (bot) bot->Step(w);
+    };
   }
   // The launch figure: the first frame the menu has run, its controls ready for a press.
   auto afterFrame = app.afterFrame;

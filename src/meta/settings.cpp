@@ -13,7 +13,7 @@ namespace inkfront {
 
 namespace {
 void SetListenerVolume(bool on) {
-  if (ink::World* world = ink::World::Current()) ink::AudioSystem::Of(*world).SetListenerVolume(on ? 1.f : 0.f);
+  if (ink::World* world = ink::World::Current()) ink::AudioSystem::SetRunListenerVolume(*world, on ? 1.f : 0.f);
 }
 }  // namespace
 

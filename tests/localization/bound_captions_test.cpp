@@ -18,6 +18,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/shaping.h"
 #include "engine/ui/text.h"
+#include "localization/caption_keys.h"
 #include "localization/localization_service.h"
 #include "localization/sheet_adapter.h"
 #include "support/temp_dir.h"
@@ -26,31 +27,6 @@ namespace inkfront {
 namespace {
 
 using Json = nlohmann::json;
-
-// The key of every bound caption of one authored object tree.
-void CollectKeys(const Json& object, const std::string& file, std::set<std::string>& keys,
-                 std::vector<std::string>& problems) {
-  if (!object.is_object()) return;
-  static const Json kNone = Json::array();
-  const auto list = [&](const char* member) -> const Json& {
-    const auto it = object.find(member);
-    return it != object.end() && it->is_array() ? *it : kNone;
-  };
-  const Json* text = nullptr;
-  const Json* binding = nullptr;
-  for (const Json& c : list("components")) {
-    if (c.value("type", "") == "Text") text = &c;
-    if (c.value("type", "") == "UITextInterpreter") binding = &c;
-  }
-  if (binding) {
-    const bool fromText = binding->value("TakeIdFromTextComponent", true);
-    if (fromText && !text)
-      problems.push_back(file + ": '" + object.value("name", "") + "' binds a caption but has no Text");
-    else
-      keys.insert(fromText ? text->value("text", "") : binding->value("localiztion_id", ""));
-  }
-  for (const Json& child : list("children")) CollectKeys(child, file, keys, problems);
-}
 
 TEST(BoundCaptions, EveryKeyBoundInScenesAndTemplatesIsInTheSheet) {
   const auto table = SheetAdapter::Read("localization", "Sheets");
@@ -61,18 +37,41 @@ TEST(BoundCaptions, EveryKeyBoundInScenesAndTemplatesIsInTheSheet) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(ink::Assets::Root() / folder)) {
       if (entry.path().extension() != ".json") continue;
       const Json file = Json::parse(std::ifstream(entry.path()), nullptr, false);
-      const std::string name = entry.path().filename().string();
-      if (!file.is_object()) {
-        problems.push_back(name + ": not a JSON object");
-        continue;
-      }
-      if (file.contains("object")) CollectKeys(file["object"], name, keys, problems);
-      for (const Json& o : file.value("objects", Json::array())) CollectKeys(o, name, keys, problems);
+      for (const std::string& key : CaptionKeys(file)) keys.insert(key);
+      for (std::string& p : CheckCaptionKeys(file, entry.path().filename().string(), *table)) problems.push_back(p);
     }
   }
   EXPECT_TRUE(problems.empty()) << problems.front();
-  EXPECT_TRUE(keys.contains("paused") && keys.contains("experience")) << "the HUD's captions are bound";
-  for (const std::string& key : keys) EXPECT_TRUE(table->at("English").contains(key)) << key;
+  EXPECT_TRUE(keys.contains("paused") && keys.contains("experience") && keys.contains("settings"))
+      << "the HUD's and the menu panels' captions are bound";
+}
+
+TEST(BoundCaptions, CaptionWithoutTextOrWithAKeyTheSheetLacksIsReportedByFileAndObject) {
+  const LanguageTable sheet{{"English", {{"continue", "Continue"}}}};
+  const Json file = Json::parse(R"({"version": 1, "object": {"name": "Root", "children": [
+      {"name": "Good", "components": [{"type": "Text", "text": "continue"}, {"type": "UITextInterpreter"}]},
+      {"name": "Unknown", "components": [{"type": "Text", "text": "contnue"}, {"type": "UITextInterpreter"}]},
+      {"name": "Bare", "components": [{"type": "UITextInterpreter"}]},
+      {"name": "Editor Key", "components": [{"type": "Text", "text": "shown"},
+          {"type": "UITextInterpreter", "TakeIdFromTextComponent": false, "localiztion_id": "continue"}]},
+      {"name": "Odd", "components": [7, {"type": 3}], "children": "none"}]}})");
+  const std::vector<std::string> problems = CheckCaptionKeys(file, "Prefabs/Menu/Test", sheet);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[0], "Prefabs/Menu/Test: object 'Unknown': caption key 'contnue' is not in the sheet's English column");
+  EXPECT_EQ(problems[1], "Prefabs/Menu/Test: object 'Bare': UITextInterpreter has no key (no Text to take it from)");
+  EXPECT_EQ(CaptionKeys(file), (std::vector<std::string>{"continue", "contnue", "continue"}));
+
+  // Ten thousand levels deep: walked without recursion.
+  Json deep = Json::object();
+  Json* at = &deep;
+  for (int i = 0; i < 10000; ++i) {
+    (*at)["children"] = Json::array({Json::object()});
+    at = &(*at)["children"][0];
+  }
+  *at = Json::parse(R"({"name": "Deepest", "components": [{"type": "UITextInterpreter"}]})");
+  Json wrapper = Json::object();
+  wrapper["object"] = std::move(deep);
+  EXPECT_EQ(CheckCaptionKeys(wrapper, "deep", sheet).size(), 1u);
 }
 
 TEST(BoundCaptions, HudPauseAndResultCaptionsFollowTheLanguage) {

@@ -11,6 +11,7 @@
 #include "core/user_so.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_navigator.h"
 #include "localization/language_picker.h"
 #include "localization/localization_service.h"
 #include "meta/gameplay_manager.h"
@@ -215,6 +217,35 @@ TEST_F(SettingsRuns, PanelTemplateBindsTogglesCloseButtonAndLanguages) {
 
   panel->Find("Shade/Card/Close Button")->GetComponent<ink::Button>()->onClick();
   EXPECT_FALSE(settings->panel->ActiveSelf());
+}
+
+TEST_F(SettingsRuns, KeysDriveTheRealPanelFocusSoundToggleAndClose) {
+  StartRun();
+  ink::Input::Install(*world_);
+  ink::UiNavigator& navigator = ink::UiNavigator::Of(*world_);
+  ink::GameObject* canvas = world_->CreateObject("Canvas");
+  canvas->AddComponent<ink::Canvas>();
+  ink::GameObject* panel = ink::Instantiate("Prefabs/Menu/Settings Panel", canvas);
+  ASSERT_NE(panel, nullptr);
+  auto* settings = panel->GetComponent<Settings>();
+  settings->Open();
+  world_->Tick(1 / 60.f);
+  auto press = [&](ink::Key k) {
+    ink::Input::InjectKey(k, true);
+    world_->Tick(1 / 60.f);
+    ink::Input::InjectKey(k, false);
+    world_->Tick(1 / 60.f);
+  };
+  press(ink::Key::Down);
+  ASSERT_NE(navigator.Focused(), nullptr);
+  EXPECT_EQ(navigator.Focused(), settings->toggles[Settings::kToggleSound].Get()) << "the panel's first control";
+  press(ink::Key::Return);
+  EXPECT_FALSE(profile_->Sound);
+  EXPECT_EQ(Listener(), 0.f);
+  press(ink::Key::Down);
+  EXPECT_EQ(navigator.Focused(), settings->toggles[Settings::kToggleBlood].Get());
+  press(ink::Key::Escape);
+  EXPECT_FALSE(settings->panel->ActiveSelf()) << "back presses the close button";
 }
 
 }  // namespace

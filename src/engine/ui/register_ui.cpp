@@ -9,6 +9,7 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/navigable_panel.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -29,6 +30,7 @@ void RegisterUiComponents() {
   r.Register<ScrollView>("ScrollView");
   r.Register<EventTrigger>("EventTrigger");
   r.Register<Joystick>("Joystick");
+  r.Register<NavigablePanel>("NavigablePanel");
   r.Register<Animator>("Animator");
 }
 
