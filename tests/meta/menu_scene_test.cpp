@@ -17,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_navigator.h"
 #include "engine/base/format.h"
 #include "meta/company_changer.h"
 #include "meta/company_menu.h"
@@ -265,6 +266,35 @@ TEST(MenuStart, TheSettingsButtonOpensTheSettingsPanel) {
   EXPECT_FALSE(card->ActiveSelf());
   m.Tap(m.Find("Settings Button"));
   EXPECT_TRUE(card->ActiveInHierarchy());
+}
+
+TEST(MenuKeys, EnterOpensTheMapAndChoosesALevelAndEscapeGoesBackPanelByPanel) {
+  MenuWorld m;
+  m.Open();
+  auto key = [&](ink::Key k) {
+    ink::Input::InjectKey(k, true);
+    m.world.Tick(MenuWorld::kFrame);
+    ink::Input::InjectKey(k, false);
+    m.world.Tick(MenuWorld::kFrame);
+  };
+  ink::GameObject* map = GameplayManager::Instance->company.Get();
+  key(ink::Key::Return);  // shows the focus, on the campaign button
+  ASSERT_NE(ink::UiNavigator::Of(m.world).Focused(), nullptr);
+  EXPECT_EQ(ink::UiNavigator::Of(m.world).Focused()->Owner().Name(), "Campaign Button");
+  EXPECT_FALSE(Shown(map)) << "the key that shows the focus presses nothing";
+  key(ink::Key::Return);
+  ASSERT_TRUE(Shown(map));
+  ink::GameObject* difficulty = Destroyers()[0]->difPanel.Get();
+  key(ink::Key::Return);
+  ASSERT_TRUE(Shown(difficulty)) << "the first level has the map's first focus";
+  EXPECT_EQ(GameplayManager::SceneName, "Destroyer 1");
+  key(ink::Key::Escape);
+  EXPECT_FALSE(Shown(difficulty));
+  EXPECT_TRUE(Shown(map));
+  key(ink::Key::Escape);
+  EXPECT_FALSE(Shown(map));
+  key(ink::Key::Escape);
+  EXPECT_EQ(m.world.ActiveSceneName(), "Menu") << "the menu itself has no way back";
 }
 
 TEST(SceneLoader, ANameWithoutASceneIsLoggedAndTheMenuStays) {
