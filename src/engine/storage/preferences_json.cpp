@@ -164,11 +164,16 @@ ParsedPreferences ParsePreferences(std::string_view text) {
 
 std::string SerializePreferences(const PreferenceMap& values) {
   nlohmann::ordered_json table = nlohmann::ordered_json::object();
+  // The keys are unique already: append to the ordered object's list directly, as its own
+  // insertion looks every key up with a linear search (quadratic over a large store).
+  auto& members = table.get_ref<nlohmann::ordered_json::object_t&>();
+  using MemberList = nlohmann::ordered_json::object_t::Container;
+  static_cast<MemberList&>(members).reserve(values.size());
   for (const auto& [key, value] : values) {
     if (const int* number = std::get_if<int>(&value)) {
-      table[key] = *number;
+      static_cast<MemberList&>(members).emplace_back(key, *number);
     } else {
-      table[key] = std::get<std::string>(value);
+      static_cast<MemberList&>(members).emplace_back(key, std::get<std::string>(value));
     }
   }
   nlohmann::ordered_json file;
