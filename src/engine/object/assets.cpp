@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/json_text.h"
 #include "engine/storage/file_io.h"
 
 namespace ink {
@@ -107,14 +108,6 @@ class DepthLimitedSax : public nlohmann::detail::json_sax_dom_parser<nlohmann::j
   std::vector<Step> way_;
   int maxDepth_;
 };
-
-// The library's message without its "[json.exception.parse_error.101] " tag.
-std::string LibraryMessage(const nlohmann::json::exception& e) {
-  std::string message = e.what();
-  if (auto close = message.find("] "); message.starts_with("[json.exception") && close != std::string::npos)
-    message.erase(0, close + 2);
-  return message;
-}
 
 void Excerpt(const nlohmann::json& value, std::string& out, std::size_t limit, int depth) {
   if (out.size() > limit) return;
@@ -247,7 +240,7 @@ nlohmann::json ParseJsonLimited(std::string_view text, const std::string& file, 
     throw LoadError(file + ": nested deeper than " + std::to_string(maxDepth) + " levels at " + sax.Place());
   } catch (const nlohmann::json::exception& e) {
     // Syntax errors and numbers beyond a double (1e999) alike.
-    throw LoadError(file + ": not valid JSON: " + LibraryMessage(e));
+    throw LoadError(file + ": not valid JSON: " + JsonLibraryMessage(e));
   }
   return out;
 }

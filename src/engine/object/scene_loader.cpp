@@ -41,8 +41,10 @@ class Build {
     if (!spec.is_object()) Fail(parentPath, "an object entry must be a JSON object");
     if (level >= kMaxObjectDepth)
       Fail(parentPath, "objects nest more than " + std::to_string(kMaxObjectDepth) + " deep");
-    std::string name = spec.value("name", std::string());
+    // Checked before reading: the library throws its own error for a member of another kind.
     if (spec.contains("name") && !spec["name"].is_string()) Fail(parentPath, "'name' must be a text");
+    if (spec.contains("id") && !spec["id"].is_string()) Fail(parentPath, "'id' must be a text");
+    std::string name = spec.value("name", std::string());
     GameObject* o = nullptr;
     std::string path;
     if (spec.contains("template")) {

@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
+
 namespace ink {
 namespace {
 
@@ -43,11 +45,7 @@ class Reader {
   }
 
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-    // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the tag.
-    std::string message = e.what();
-    if (auto end = message.find("] "); message.starts_with("[json.") && end != std::string::npos)
-      message.erase(0, end + 2);
-    Problem(message);
+    Problem(JsonLibraryMessage(e));
     return false;
   }
 
