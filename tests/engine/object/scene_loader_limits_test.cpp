@@ -5,15 +5,13 @@
 #include <string>
 
 #include "engine/object/assets.h"
-#include "engine/object/recorder.h"
+#include "engine/object/scene_files.h"
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
 #include "support/temp_dir.h"
 
 namespace ink {
 namespace {
-
-using test::Recorder;
 
 std::string Repeat(const std::string& piece, int times) {
   std::string out;
@@ -31,17 +29,11 @@ std::string WithField(const std::string& field, const std::string& value) {
   return R"([{"name": "A", "components": [{"type": "Recorder", ")" + field + R"(": )" + value + "}]}]";
 }
 
-class HostileScenes : public ::testing::Test {
+class HostileScenes : public test::SceneFiles {
  protected:
-  void SetUp() override {
-    Recorder::RegisterType();
-    Assets::SetRoot(dir_.Path());
-  }
-  void TearDown() override { Assets::SetRoot({}); }
-
   // The message of the refused load of a scene made of `objects`; "" when it loaded.
   std::string Refusal(const std::string& objects) {
-    dir_.Write("Scenes/Hostile.json", R"({"version": 1, "objects": )" + objects + "}");
+    Scene("Hostile", objects);
     Assets::ClearCache();
     World w;
     try {
@@ -52,7 +44,6 @@ class HostileScenes : public ::testing::Test {
     }
     return {};
   }
-  test::TempDir dir_;
 };
 
 TEST_F(HostileScenes, NestingBeyondTheLimitsIsRefusedBeforeAnythingRecursesOnIt) {
