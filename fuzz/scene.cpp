@@ -1,7 +1,11 @@
 // The scene and template loader. The input is written as a scene and as a template
 // ("Prefabs/Fuzz") that it may instantiate, into an asset folder of its own; a probe component
 // declares one field of every kind the loader reads.
-#include <stdlib.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -53,20 +57,32 @@ class Probe : public ink::Component {
   ink::TemplateRef spawn;
 };
 
-// An asset folder of its own for the run, removed at exit.
+constexpr std::string_view kFolderPrefix = "inkfront-fuzz-scene-";
+
+// An asset folder of its own for the run, named by the process. libFuzzer may end a run without
+// the exit handlers, so the folders of runs that have ended are removed at the next start.
 const std::filesystem::path& Root() {
   static const std::filesystem::path root = [] {
     ink::ComponentRegistry::Instance().Register<Probe>("Probe");
-    std::string pattern = (std::filesystem::temp_directory_path() / "inkfront-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    std::filesystem::create_directories(std::filesystem::path(pattern) / "Scenes");
-    std::filesystem::create_directories(std::filesystem::path(pattern) / "Prefabs");
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(Root(), ignored);
-    });
-    return std::filesystem::path(pattern);
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(temp, ignored)) {
+      const std::string name = entry.path().filename().string();
+      if (!name.starts_with(kFolderPrefix)) continue;
+      const long pid = std::strtol(name.c_str() + kFolderPrefix.size(), nullptr, 10);
+      if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) std::filesystem::remove_all(entry.path(), ignored);
+    }
+    const std::filesystem::path folder = temp / (std::string(kFolderPrefix) + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "Scenes");
+    std::filesystem::create_directories(folder / "Prefabs");
+    return folder;
   }();
+  // Registered once `root` is built, so that it runs before `root` is destroyed.
+  static const bool cleanup = std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(Root(), ignored);
+  }) == 0;
+  (void)cleanup;
   return root;
 }
 
