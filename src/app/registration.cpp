@@ -2,6 +2,7 @@
 
 #include "app/sandbox/register_sandbox.h"
 #include "creatures/register_creatures.h"
+#include "battle/register_battle_flow.h"
 #include "battle/register_level.h"
 #include "battle/register_spawn.h"
 #include "creatures/register_controls.h"
@@ -32,6 +33,7 @@ void RegisterAllComponents() {
   RegisterPickupComponents();
   RegisterSpawnComponents();
   RegisterLevelComponents();
+  RegisterBattleFlowComponents();
   RegisterControlComponents();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/level.h"
+#include "battle/series/series_manager.h"
 #include "creatures/creature.h"
 #include "engine/base/enum_traits.h"
 #include "engine/object/game_object.h"
@@ -40,10 +41,13 @@ BattleLog::BattleLog() {
     result_ = "lose";
     Add({{"type", "result"}, {"result", "lose"}});
   });
+  series_ = SeriesManager::EventSeries.Subscribe([this](TypeNotificationSeries type, std::int32_t points) {
+    Add({{"type", "series"}, {"series", std::string(ink::EnumName(type))}, {"comboPoints", points}});
+  });
 }
 
 BattleLog::~BattleLog() {
-  for (ink::Connection* c : {&spawn_, &hit_, &die_, &win_, &lose_}) c->Disconnect();
+  for (ink::Connection* c : {&spawn_, &hit_, &die_, &win_, &lose_, &series_}) c->Disconnect();
 }
 
 std::string BattleLog::Label(const Creature* c) {
