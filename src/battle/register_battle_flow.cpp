@@ -1,5 +1,10 @@
 #include "battle/register_battle_flow.h"
 
+#include "adverts/ads_manager.h"
+#include "adverts/house_advert.h"
+#include "adverts/rewarded.h"
+#include "battle/hud/button_actions.h"
+#include "battle/resurrect_pop_up.h"
 #include "battle/series/series_manager.h"
 #include "battle/series/series_notification.h"
 #include "battle/series/text_notification_manager.h"
@@ -13,6 +18,11 @@ void RegisterBattleFlowComponents() {
   r.Register<SeriesManager>("SeriesManager");
   r.Register<SeriesNotification>("SeriesNotification");
   r.Register<TextNotificationManager>("TextNotificationManager");
+  r.Register<ResurrectPopUP>("ResurrectPopUP");
+  r.Register<ButtonActions>("ButtonActions");
+  r.Register<AdsManager>("AdsManager");
+  r.Register<Rewarded>("Rewarded");
+  r.Register<HouseAdvert>("HouseAdvert");
 }
 
 }  // namespace inkfront

@@ -97,6 +97,8 @@ void Bot::Step(ink::World& world) {
   sinceAction_ += dt;
   for (const std::string& a : tapped_) ink::Input::InjectAction(a, false);
   tapped_.clear();
+  ReleasePointer();
+  if (HandleOffer(world)) return;
 
   Player* player = world.FindObjectOfType<Player>();
   if (!player || player->CurrentState() == StateCreature::Dead) {
@@ -202,7 +204,7 @@ std::string Bot::Summary() const {
   return "bot: " + std::to_string(r.frames) + " frames, " + std::to_string(r.shots) + " firing frames, " +
          std::to_string(r.reloads) + " reloads, " + std::to_string(r.grenades) + " grenades, " +
          std::to_string(r.heals) + " heals, " + std::to_string(r.pickUps) + " pick-ups, " +
-         std::to_string(r.crouchFrames) + " frames crouched";
+         std::to_string(r.crouchFrames) + " frames crouched, " + std::to_string(r.advertsStarted) + " adverts watched";
 }
 
 }  // namespace inkfront

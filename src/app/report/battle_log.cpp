@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "adverts/ads_manager.h"
 #include "battle/level.h"
+#include "battle/resurrect_pop_up.h"
 #include "battle/series/series_manager.h"
 #include "creatures/creature.h"
 #include "engine/base/enum_traits.h"
@@ -44,10 +46,16 @@ BattleLog::BattleLog() {
   series_ = SeriesManager::EventSeries.Subscribe([this](TypeNotificationSeries type, std::int32_t points) {
     Add({{"type", "series"}, {"series", std::string(ink::EnumName(type))}, {"comboPoints", points}});
   });
+  offer_ = ResurrectPopUP::EventOffer.Subscribe([this](const std::string& how) {
+    Add({{"type", "resurrection"}, {"outcome", how}});
+  });
+  advert_ = AdsManager::EventAdvert.Subscribe([this](const std::string& outcome) {
+    Add({{"type", "advert"}, {"outcome", outcome}});
+  });
 }
 
 BattleLog::~BattleLog() {
-  for (ink::Connection* c : {&spawn_, &hit_, &die_, &win_, &lose_, &series_}) c->Disconnect();
+  for (ink::Connection* c : {&spawn_, &hit_, &die_, &win_, &lose_, &series_, &offer_, &advert_}) c->Disconnect();
 }
 
 std::string BattleLog::Label(const Creature* c) {

@@ -5,6 +5,8 @@
 #include "battle/series/series_notification.h"
 #include "creatures/creature.h"
 #include "creatures/player.h"
+#include "engine/base/log.h"
+#include "engine/object/assets.h"
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
 #include "engine/time/clock.h"
@@ -120,7 +122,12 @@ void SeriesManager::CreateSeriesNotification(std::optional<TypeNotificationSerie
   if (SeriesNotification* shown = currentSeriesNotification.Get()) shown->ClearTrack();
   UpdateBodyCount(*typeNotification);
   if (banner.path.empty() || !OwnerPtr()) return;
-  ink::GameObject* made = ink::SceneLoader::Instantiate(Owner().GetWorld(), banner.path, &Owner());
+  ink::GameObject* made = nullptr;
+  try {
+    made = ink::SceneLoader::Instantiate(Owner().GetWorld(), banner.path, &Owner());
+  } catch (const ink::LoadError& e) {
+    ink::Log::Error(e.what());  // the series still counts; only its banner is missing
+  }
   auto* notification = made ? made->GetComponent<SeriesNotification>() : nullptr;
   currentSeriesNotification = notification;
   if (notification) notification->Init(*typeNotification);
