@@ -3,6 +3,8 @@
 #include "adverts/ads_manager.h"
 #include "adverts/house_advert.h"
 #include "adverts/rewarded.h"
+#include "battle/boosters/buster_game_controller.h"
+#include "battle/boosters/helicoper_booster.h"
 #include "battle/hud/button_actions.h"
 #include "battle/resurrect_pop_up.h"
 #include "battle/series/series_manager.h"
@@ -23,6 +25,8 @@ void RegisterBattleFlowComponents() {
   r.Register<AdsManager>("AdsManager");
   r.Register<Rewarded>("Rewarded");
   r.Register<HouseAdvert>("HouseAdvert");
+  r.Register<BusterGameController>("BusterGameController");
+  r.Register<HelicoperBooster>("HelicoperBooster");
 }
 
 }  // namespace inkfront
