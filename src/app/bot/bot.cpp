@@ -156,6 +156,10 @@ void Bot::Step(ink::World& world) {
   if (wantFire && gun->IsFire()) ++record_.shots;
 
   if (!canTap) return;
+  if (UseBoosters(world, *player, distance)) {
+    sinceAction_ = 0;
+    return;
+  }
   const float fullHealth = static_cast<float>(std::max(1, player->Health.MaxValue()));
   if (user.MedSo && user.MedSo->Amount > 0 && static_cast<float>(player->Health.CurrentValue()) < tuning_.healBelow * fullHealth) {
     Tap("Heal");
@@ -204,7 +208,8 @@ std::string Bot::Summary() const {
   return "bot: " + std::to_string(r.frames) + " frames, " + std::to_string(r.shots) + " firing frames, " +
          std::to_string(r.reloads) + " reloads, " + std::to_string(r.grenades) + " grenades, " +
          std::to_string(r.heals) + " heals, " + std::to_string(r.pickUps) + " pick-ups, " +
-         std::to_string(r.crouchFrames) + " frames crouched, " + std::to_string(r.advertsStarted) + " adverts watched";
+         std::to_string(r.crouchFrames) + " frames crouched, " + std::to_string(r.advertsStarted) + " adverts watched, " +
+         std::to_string(r.boosters) + " boosters";
 }
 
 }  // namespace inkfront

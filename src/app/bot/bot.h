@@ -51,6 +51,7 @@ class Bot {
     long long frames = 0;
     int shots = 0, reloads = 0, grenades = 0, heals = 0, pickUps = 0, crouchFrames = 0;
     int advertsStarted = 0;  // rewarded adverts it chose to watch (the resurrection offer)
+    int boosters = 0;        // boosters fired from the panel
   };
   const Record& Done() const { return record_; }
   std::string Summary() const;
@@ -65,6 +66,9 @@ class Bot {
   // While the resurrection offer is up: presses its advert button and waits (bot_offer.cpp).
   // True when the frame belongs to the offer.
   bool HandleOffer(ink::World& world);
+  // Fires the booster the moment calls for from the panel, opening it first (bot_boosters.cpp).
+  // True when it pressed something this frame.
+  bool UseBoosters(ink::World& world, const Player& player, float enemyDistance);
   // Presses a UI button with the pointer: down this frame, up the next.
   void Press(ink::World& world, const ink::GameObject& button);
   void ReleasePointer();
@@ -80,6 +84,7 @@ class Bot {
   float sinceGrenade_ = 1e9f;
   float sinceAction_ = 1e9f;         // taps are spaced out, as fingers are
   float offerSeen_ = 0;              // real seconds the offer has been up
+  int boosterWanted_ = -1;           // the booster it opened the panel for
   bool pointerDown_ = false;
   ink::Vec2 pointerAt_;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "adverts/ads_manager.h"
+#include "battle/boosters/buster_game_controller.h"
 #include "battle/level.h"
 #include "battle/resurrect_pop_up.h"
 #include "battle/series/series_manager.h"
@@ -52,10 +53,14 @@ BattleLog::BattleLog() {
   advert_ = AdsManager::EventAdvert.Subscribe([this](const std::string& outcome) {
     Add({{"type", "advert"}, {"outcome", outcome}});
   });
+  booster_ = BusterGameController::EventBoosterUsed.Subscribe([this](std::int32_t number) {
+    static constexpr const char* kNames[] = {"rate of fire", "infinite ammo", "armour", "helicopter", "heal"};
+    Add({{"type", "booster"}, {"booster", number >= 0 && number < 5 ? kNames[number] : "unknown"}});
+  });
 }
 
 BattleLog::~BattleLog() {
-  for (ink::Connection* c : {&spawn_, &hit_, &die_, &win_, &lose_, &series_, &offer_, &advert_}) c->Disconnect();
+  for (ink::Connection* c : {&spawn_, &hit_, &die_, &win_, &lose_, &series_, &offer_, &advert_, &booster_}) c->Disconnect();
 }
 
 std::string BattleLog::Label(const Creature* c) {
