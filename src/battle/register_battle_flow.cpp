@@ -3,6 +3,9 @@
 #include "adverts/ads_manager.h"
 #include "adverts/house_advert.h"
 #include "adverts/rewarded.h"
+#include "battle/air/air_srop_spawner.h"
+#include "battle/air/bobmardment.h"
+#include "battle/air/helicopter_spawner.h"
 #include "battle/boosters/buster_game_controller.h"
 #include "battle/boosters/helicoper_booster.h"
 #include "battle/hud/button_actions.h"
@@ -27,6 +30,9 @@ void RegisterBattleFlowComponents() {
   r.Register<HouseAdvert>("HouseAdvert");
   r.Register<BusterGameController>("BusterGameController");
   r.Register<HelicoperBooster>("HelicoperBooster");
+  r.Register<AirSropSpawner>("AirSropSpawner");
+  r.Register<Bobmardment>("Bobmardment");
+  r.Register<HelicopterSpawner>("HelicopterSpawner");
 }
 
 }  // namespace inkfront

@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "adverts/ads_manager.h"
+#include "battle/air/air_drop.h"
+#include "battle/air/air_srop_spawner.h"
+#include "battle/air/bobmardment.h"
+#include "battle/air/helicopter_spawner.h"
 #include "battle/boosters/buster_game_controller.h"
 #include "battle/level.h"
 #include "battle/resurrect_pop_up.h"
@@ -57,10 +61,20 @@ BattleLog::BattleLog() {
     static constexpr const char* kNames[] = {"rate of fire", "infinite ammo", "armour", "helicopter", "heal"};
     Add({{"type", "booster"}, {"booster", number >= 0 && number < 5 ? kNames[number] : "unknown"}});
   });
+  dropped_ = AirSropSpawner::EventDropped.Subscribe([this](AirType kind) {
+    Add({{"type", "crate dropped"}, {"kind", std::string(ink::EnumName(kind))}});
+  });
+  taken_ = AirDrop::EventTaken.Subscribe([this](AirType kind) {
+    Add({{"type", "crate taken"}, {"kind", std::string(ink::EnumName(kind))}});
+  });
+  salvo_ = Bobmardment::EventSalvo.Subscribe([this](std::int32_t count) {
+    Add({{"type", "bombardment"}, {"explosives", count}});
+  });
+  raid_ = HelicopterSpawner::EventRaid.Subscribe([this] { Add({{"type", "helicopter raid"}}); });
 }
 
 BattleLog::~BattleLog() {
-  for (ink::Connection* c : {&spawn_, &hit_, &die_, &win_, &lose_, &series_, &offer_, &advert_, &booster_}) c->Disconnect();
+  for (ink::Connection* c : {&spawn_, &hit_, &die_, &win_, &lose_, &series_, &offer_, &advert_, &booster_, &dropped_, &taken_, &salvo_, &raid_}) c->Disconnect();
 }
 
 std::string BattleLog::Label(const Creature* c) {
