@@ -108,9 +108,10 @@ void Bot::Step(ink::World& world) {
   Creature* enemy = NearestEnemy(world, *player);
   if (!enemy) {
     ReleaseAll();
-    GoForBetterWeapon(world, *player);
+    if (!GoForCrate(world, *player, true)) GoForBetterWeapon(world, *player);
     return;
   }
+  if (GoForCrate(world, *player, false)) return;
   const float x = player->GetTransform().Position().x;
   const float dx = enemy->GetTransform().Position().x - x;
   const float distance = std::fabs(dx);

@@ -69,6 +69,9 @@ class Bot {
   // Fires the booster the moment calls for from the panel, opening it first (bot_boosters.cpp).
   // True when it pressed something this frame.
   bool UseBoosters(ink::World& world, const Player& player, float enemyDistance);
+  // Walks onto a landed supply crate it can use, when the field is clear or one lies within a
+  // step (bot_boosters.cpp). True when it is on its way.
+  bool GoForCrate(ink::World& world, const Player& player, bool fieldClear);
   // Presses a UI button with the pointer: down this frame, up the next.
   void Press(ink::World& world, const ink::GameObject& button);
   void ReleasePointer();

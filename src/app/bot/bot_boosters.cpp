@@ -1,7 +1,12 @@
-// The bot and the booster panel: it heals when low, raises armour when it has none left in a
+// The bot and the help from the air. The booster panel: it heals when low, raises armour when it has none left in a
 // fight, calls the helicopter against a crowd, fires faster in a firefight and takes unlimited
 // ammunition when the reserve runs low, opening the panel and pressing the button as a person does.
 #include "app/bot/bot.h"
+
+#include <cmath>
+
+#include "battle/air/air_drop.h"
+#include "battle/gameplay_movement.h"
 #include "battle/boosters/buster_game_controller.h"
 #include "battle/level.h"
 #include "creatures/player.h"
@@ -52,6 +57,37 @@ bool Bot::UseBoosters(ink::World& world, const Player& player, float enemyDistan
   if (wanted < 0 || open || !panel->but1) return false;
   boosterWanted_ = wanted;
   Press(world, *panel->but1);
+  return true;
+}
+
+bool Bot::GoForCrate(ink::World& world, const Player& player, bool fieldClear) {
+  constexpr float kStep = 2.5f;  // in a fight it only steps over to a crate this close
+  const float x = player.GetTransform().Position().x;
+  const MagazinePtr magazine = player.Gun ? player.Gun->GetMagazine() : nullptr;
+  auto useful = [&](AirType kind) {
+    switch (kind) {
+      case AirType::Health: return player.Health.CurrentValue() < player.Health.MaxValue();
+      case AirType::Armor: return player.Armor.CurrentValue() < player.Armor.MaxValue();
+      case AirType::Ammo: return magazine && magazine->CurrentAmmoTotal < magazine->startAmmoTotal;
+    }
+    return false;
+  };
+  const AirDrop* best = nullptr;
+  for (const AirDrop* crate : world.FindObjectsOfType<AirDrop>()) {
+    if (!crate->Landed() || !useful(crate->CurrentAirType)) continue;
+    const float cx = crate->GetTransform().Position().x;
+    const GameplayMovement* field = GameplayMovement::Instance;
+    if (field && (cx < field->leftBorder + 0.5f || cx > field->rightBorder - 0.5f)) continue;  // out of reach
+    const float d = std::fabs(crate->GetTransform().Position().x - x);
+    if (!fieldClear && d > kStep) continue;
+    if (!best || d < std::fabs(best->GetTransform().Position().x - x)) best = crate;
+  }
+  if (!best) return false;
+  const float dx = best->GetTransform().Position().x - x;
+  Hold(ink::Key::S, false);
+  Hold(ink::Key::LeftShift, false);
+  Hold(ink::Key::D, dx > 0);
+  Hold(ink::Key::A, dx < 0);
   return true;
 }
 
