@@ -1,12 +1,11 @@
 #include "battle/air/bobmardment.h"
 
-#include "battle/level_text.h"
+#include "battle/air/air_warning.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/object/assets.h"
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
-#include "engine/ui/text.h"
 
 namespace inkfront {
 
@@ -29,12 +28,9 @@ ink::Routine Bobmardment::Spawn() {
   while (true) {
     // A pause shorter than the warning waits nothing (the next frame): the warning keeps its length.
     co_await ink::WaitForSeconds(ink::Random::Range(randomLeftTime, randomRightTime) - kWarningSeconds);
-    if (notif) {
-      if (auto* label = notif->GetComponentInChildren<ink::Text>(true)) SetText(label, LevelText(warningKey, {label}));
-      notif->SetActive(true);
-    }
+    ShowAirWarning(notif.Get(), warningKey);
     co_await ink::WaitForSeconds(kWarningSeconds);
-    if (notif) notif->SetActive(false);
+    HideAirWarning(notif.Get());
     EventSalvo(countDrop);
     for (std::int32_t i = 0; i < countDrop; ++i) {
       const ink::Vec3 at{ink::Random::Range(LeftBorder, RightBorder), GetTransform().Position().y, 0};

@@ -1,12 +1,11 @@
 #include "battle/air/helicopter_spawner.h"
 
-#include "battle/level_text.h"
+#include "battle/air/air_warning.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/object/assets.h"
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
-#include "engine/ui/text.h"
 
 namespace inkfront {
 
@@ -25,12 +24,9 @@ void HelicopterSpawner::Start() { StartRoutine(Spawn()); }
 ink::Routine HelicopterSpawner::Spawn() {
   while (true) {
     co_await ink::WaitForSeconds(ink::Random::Range(randomLeftTime, randomRightTime) - kWarningSeconds);
-    if (Text) {
-      if (auto* label = Text->GetComponentInChildren<ink::Text>(true)) SetText(label, LevelText(warningKey, {label}));
-      Text->SetActive(true);
-    }
+    ShowAirWarning(Text.Get(), warningKey);
     co_await ink::WaitForSeconds(kWarningSeconds);
-    if (Text) Text->SetActive(false);
+    HideAirWarning(Text.Get());
     if (helicopter.Empty()) continue;
     try {
       ink::GameObject* made = ink::SceneLoader::Instantiate(Owner().GetWorld(), helicopter.path, nullptr, GetTransform().Position());
