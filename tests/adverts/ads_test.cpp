@@ -197,10 +197,12 @@ TEST_F(Adverts, StartImpressionsAndOutcomesAreWrittenAsJsonLines) {
 
 TEST_F(Adverts, SecondManagerRemovesItself) {
   AdsManager* first = Start(std::make_unique<ScriptedAdvertProvider>());
-  auto* second = w.world.CreateObject("Adverts 2")->AddComponent<AdsManager>();
+  ink::GameObject* made = w.world.CreateObject("Adverts 2");
+  ink::Ref<ink::GameObject> second = made;
+  made->AddComponent<AdsManager>();
   w.Frames(1);
   EXPECT_EQ(AdsManager::Instance, first);
-  EXPECT_TRUE(second->Owner().IsDestroying() || !w.world.FindByName("Adverts 2"));
+  EXPECT_FALSE(second) << "the later one removed itself";
 }
 
 }  // namespace

@@ -123,6 +123,7 @@ TEST_F(Boosters, SupportHelicopterFliesInUnderSmokeEitherWayAndFightsEnemies) {
     for (Helicopter* h : w.world.FindObjectsOfType<Helicopter>())
       if (h->Owner().Name() == "Support Helicopter" && !h->Owner().IsDestroying()) support = h;
     ASSERT_NE(support, nullptr);
+    ink::Ref<ink::GameObject> alive = &support->Owner();
     EXPECT_EQ(support->tagsKill, std::vector<std::string>{"enemy"});
     const float x0 = support->GetTransform().Position().x;
     GameSeconds(1);
@@ -130,7 +131,7 @@ TEST_F(Boosters, SupportHelicopterFliesInUnderSmokeEitherWayAndFightsEnemies) {
     EXPECT_EQ(moved < 0, reverse) << "it flies on the way it came";
     EXPECT_NEAR(support->GetTransform().Position().x, player->GetTransform().Position().x + moved, 1.0f);
     GameSeconds(HelicoperBooster::kLifeSeconds);
-    EXPECT_FALSE(support->OwnerPtr() && !support->Owner().IsDestroying() && w.world.FindObjectOfType<Helicopter>() == support);
+    EXPECT_FALSE(alive) << "it leaves after 30 seconds";
   }
 }
 
