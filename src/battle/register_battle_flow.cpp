@@ -8,7 +8,6 @@
 #include "battle/air/helicopter_spawner.h"
 #include "battle/boosters/buster_game_controller.h"
 #include "battle/boosters/helicoper_booster.h"
-#include "battle/hud/button_actions.h"
 #include "battle/resurrect_pop_up.h"
 #include "battle/series/series_manager.h"
 #include "battle/series/series_notification.h"
@@ -24,7 +23,6 @@ void RegisterBattleFlowComponents() {
   r.Register<SeriesNotification>("SeriesNotification");
   r.Register<TextNotificationManager>("TextNotificationManager");
   r.Register<ResurrectPopUP>("ResurrectPopUP");
-  r.Register<ButtonActions>("ButtonActions");
   r.Register<AdsManager>("AdsManager");
   r.Register<Rewarded>("Rewarded");
   r.Register<HouseAdvert>("HouseAdvert");
