@@ -74,6 +74,7 @@ void Level::SetUpResultButton() {
     label = LevelText("continue");
     action = [world] { world->LoadScene(SCENE_MENU); };
   } else if (currentGameResult == GameResult::Lose) {
+    SetActive(button, false);  // the doubled reward is offered after a win only
     if (finalClip) finalClip->PlayOneShot(lose);
     label = LevelText("restart");
     action = [world] { world->LoadScene(world->ActiveSceneName()); };
@@ -88,7 +89,7 @@ void Level::SetUpResultButton() {
 }
 
 void Level::X2Reward() {
-  if (!tableShown_ || doubled_) return;
+  if (!tableShown_ || doubled_ || currentGameResult != GameResult::Win) return;
   doubled_ = true;
   GameplayManager::AddMoney(currentLevelMoney);
   GameplayManager::AddExperience(currentLevelExp);
