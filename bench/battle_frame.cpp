@@ -61,10 +61,13 @@ void Populate(ink::World& world, int soldiers, bool fighting) {
   floor->GetTransform().SetLocalScale({2000, 1, 1});
   floor->AddComponent<ink::BoxCollider2D>();
   const char* weapons[] = {"rifle_assault", "smg_box", "shotgun_pump", "bullpup_rifle", "pistol_45", "launcher_rpg"};
-  // Two lines facing each other across a gap, so the front ranks fire at once and the rest walk up.
+  // Fronts of 50 soldiers, 60 units apart (a bigger battle is a longer one, not a denser one): on
+  // each front two sides of 25 stand across 6 units on either side of a 2-unit gap, everyone within
+  // a few steps of firing range, so every soldier fights however many there are.
   for (int i = 0; i < soldiers; ++i) {
     const bool left = i % 2 == 0;
-    const float x = (left ? -1.0f : 1.0f) * (6.0f + static_cast<float>(i / 2) * 0.6f);
+    const float front = 60.0f * static_cast<float>(i / 50);
+    const float x = front + (left ? -1.0f : 1.0f) * (1.0f + static_cast<float>(i / 2 % 25) * 0.25f);
     ink::GameObject* o = ink::SceneLoader::Instantiate(world, "Prefabs/Creatures/Skirmisher", nullptr, ink::Vec3{x, 0, 0});
     o->SetTag(left ? "ally" : "enemy");
     auto* s = o->GetComponent<Skirmisher>();

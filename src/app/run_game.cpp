@@ -17,6 +17,7 @@
 #include "core/enums.h"
 #include "engine/base/random.h"
 #include "localization/localization_service.h"
+#include "engine/audio/audio_system.h"
 #include "meta/game_data.h"
 #include "meta/gameplay_manager.h"
 #include "weapons/battle_layers.h"
@@ -44,6 +45,7 @@ int RunGame(const CommandLine& o) {
   BattleLog log;  // listens from the first spawn on
   ink::World world;
   PrepareGameWorld(world);
+  if (app.headless) ink::AudioSystem::Of(world).SetSkipUnheard(true);
   if (!world.LoadSceneNow(o.scene)) {
     std::fprintf(stderr, "inkfront: scene '%s' could not be loaded\n", o.scene.c_str());
     return 1;

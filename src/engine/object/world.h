@@ -80,12 +80,19 @@ class World {
   // world's component index, so a search costs the number of components of that type.
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
-    std::vector<T*> out;
     if (const auto* entries = IndexOf<T>()) {
+      std::vector<T*> out;
       for (const ComponentIndex::Entry& e : *entries)
         if (Findable(*e.component, includeInactive)) out.push_back(static_cast<T*>(e.cast));
       return out;
     }
+    return WalkObjectsOfType<T>(includeInactive);
+  }
+  // The same answer from a cast over every component of every object, without the index: what
+  // the index must agree with, and the way when the index has no room for another type.
+  template <class T>
+  std::vector<T*> WalkObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
     for (const auto& o : objects_)
       for (const auto& c : o->components_)
         if (auto* t = dynamic_cast<T*>(c.get()); t && Findable(*c, includeInactive)) out.push_back(t);
