@@ -51,22 +51,22 @@ void Populate(ink::World& world, int soldiers, bool fighting) {
   if (fighting) {
     ink::GameObject* driver = world.CreateObject("Movement");
     auto* movement = driver->AddComponent<GameplayMovement>();
-    movement->leftBorder = movement->leftBorderPlayer = -1000;
-    movement->rightBorder = movement->rightBorderPlayer = 1000;
+    movement->leftBorder = movement->leftBorderPlayer = -3000;
+    movement->rightBorder = movement->rightBorderPlayer = 3000;
   }
   ink::GameObject* floor = world.CreateObject("Floor");
   floor->SetTag("floor");
   floor->SetLayer(BattleLayer::Floor);
   floor->GetTransform().SetPosition({0, -0.5f, 0});
-  floor->GetTransform().SetLocalScale({2000, 1, 1});
+  floor->GetTransform().SetLocalScale({6000, 1, 1});
   floor->AddComponent<ink::BoxCollider2D>();
   const char* weapons[] = {"rifle_assault", "smg_box", "shotgun_pump", "bullpup_rifle", "pistol_45", "launcher_rpg"};
-  // Fronts of 50 soldiers, 60 units apart (a bigger battle is a longer one, not a denser one): on
+  // Fronts of 50 soldiers, 200 units apart (a bigger battle is a longer one, not a denser one): on
   // each front two sides of 25 stand across 6 units on either side of a 2-unit gap, everyone within
   // a few steps of firing range, so every soldier fights however many there are.
   for (int i = 0; i < soldiers; ++i) {
     const bool left = i % 2 == 0;
-    const float front = 60.0f * static_cast<float>(i / 50);
+    const float front = 200.0f * static_cast<float>(i / 50);
     const float x = front + (left ? -1.0f : 1.0f) * (1.0f + static_cast<float>(i / 2 % 25) * 0.25f);
     ink::GameObject* o = ink::SceneLoader::Instantiate(world, "Prefabs/Creatures/Skirmisher", nullptr, ink::Vec3{x, 0, 0});
     o->SetTag(left ? "ally" : "enemy");
