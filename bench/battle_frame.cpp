@@ -19,6 +19,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/registration.h"
@@ -176,6 +177,28 @@ void Prepare(ink::World& world, int soldiers, bool fighting) {
   for (int i = 0; i < 120; ++i) world.Tick(1.0f / 60.0f);  // everyone shown, armed and in the fight
 }
 
+// Times each game frame and, separately, its floor; `between` runs untimed after each frame.
+// Returns the mean microseconds of a frame and of its floor.
+template <class Between, class Floor>
+std::pair<double, double> TimeFrames(benchmark::State& state, ink::World& world, Between between, Floor floor) {
+  double frameUs = 0, floorUs = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    world.Tick(1.0f / 60.0f);
+    const auto t1 = Clock::now();
+    state.PauseTiming();
+    between();
+    state.ResumeTiming();
+    const auto t2 = Clock::now();
+    floor();
+    const auto t3 = Clock::now();
+    frameUs += Microseconds(t0, t1);
+    floorUs += Microseconds(t2, t3);
+  }
+  const double n = static_cast<double>(state.iterations());
+  return {frameUs / n, floorUs / n};
+}
+
 std::map<int, double> g_fightFrameUs;  // by soldier count, for the ratio to 150
 
 void BM_FightingFrame(benchmark::State& state) {
@@ -186,27 +209,19 @@ void BM_FightingFrame(benchmark::State& state) {
   Tally tally;
   std::map<const Gun*, bool> reloading;
   auto hits = Creature::EventApplyDamage.Subscribe([&tally](const DamagerArgs&) { ++tally.hits; });
-  double frameUs = 0, floorUs = 0;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    world.Tick(1.0f / 60.0f);
-    const auto t1 = Clock::now();
-    state.PauseTiming();
-    CountNew(world, tally, reloading);
-    mirror.Sync();
-    state.ResumeTiming();
-    const auto t2 = Clock::now();
-    mirror.MoveAndStep(1.0f / 60.0f);
-    const auto t3 = Clock::now();
-    frameUs += Microseconds(t0, t1);
-    floorUs += Microseconds(t2, t3);
-  }
+  const auto [frameUs, floorUs] = TimeFrames(
+      state, world,
+      [&] {
+        CountNew(world, tally, reloading);
+        mirror.Sync();
+      },
+      [&] { mirror.MoveAndStep(1.0f / 60.0f); });
   const double n = static_cast<double>(state.iterations());
-  g_fightFrameUs[soldiers] = frameUs / n;
-  state.counters["frame_us"] = frameUs / n;
-  state.counters["box2d_floor_us"] = floorUs / n;
+  g_fightFrameUs[soldiers] = frameUs;
+  state.counters["frame_us"] = frameUs;
+  state.counters["box2d_floor_us"] = floorUs;
   state.counters["ratio_to_floor"] = frameUs / floorUs;
-  if (soldiers != 150 && g_fightFrameUs.count(150)) state.counters["ratio_to_150"] = frameUs / n / g_fightFrameUs[150];
+  if (soldiers != 150 && g_fightFrameUs.count(150)) state.counters["ratio_to_150"] = frameUs / g_fightFrameUs[150];
   state.counters["bullets_per_frame"] = static_cast<double>(tally.bullets) / n;
   state.counters["hits_per_frame"] = static_cast<double>(tally.hits) / n;
   state.counters["reloads"] = static_cast<double>(tally.reloads);
@@ -220,24 +235,14 @@ void BM_IdleFrame(benchmark::State& state) {
   Prepare(world, static_cast<int>(state.range(0)), false);
   BodyMirror mirror(ink::PhysicsWorld::Of(world).Box2D());
   const std::vector<ink::SkeletonAnimation*> figures = world.FindObjectsOfType<ink::SkeletonAnimation>();
-  double frameUs = 0, floorUs = 0;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    world.Tick(1.0f / 60.0f);
-    const auto t1 = Clock::now();
-    state.PauseTiming();
-    mirror.Sync();
-    state.ResumeTiming();
-    const auto t2 = Clock::now();
-    for (ink::SkeletonAnimation* figure : figures) figure->Pose();
-    mirror.MoveAndStep(1.0f / 60.0f);
-    const auto t3 = Clock::now();
-    frameUs += Microseconds(t0, t1);
-    floorUs += Microseconds(t2, t3);
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["frame_us"] = frameUs / n;
-  state.counters["floor_us"] = floorUs / n;
+  const auto [frameUs, floorUs] = TimeFrames(
+      state, world, [&] { mirror.Sync(); },
+      [&] {
+        for (ink::SkeletonAnimation* figure : figures) figure->Pose();
+        mirror.MoveAndStep(1.0f / 60.0f);
+      });
+  state.counters["frame_us"] = frameUs;
+  state.counters["floor_us"] = floorUs;
   state.counters["ratio_to_floor"] = frameUs / floorUs;
   state.counters["objects"] = static_cast<double>(world.ObjectCount());
 }
