@@ -216,6 +216,7 @@ void BM_FightingFrame(benchmark::State& state) {
         mirror.Sync();
       },
       [&] { mirror.MoveAndStep(1.0f / 60.0f); });
+  hits.Disconnect();  // connections are not scoped: the next run must not count into this tally
   const double n = static_cast<double>(state.iterations());
   g_fightFrameUs[soldiers] = frameUs;
   state.counters["frame_us"] = frameUs;

@@ -69,6 +69,8 @@ void BM_BotBattle(benchmark::State& state) {
     }
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     gameSeconds += world.GetClock().time - startTime;
+    won.Disconnect();
+    lost.Disconnect();
     result = over ? "ended" : "still going";
     bot.ReleaseAll();
   }
