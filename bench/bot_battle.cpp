@@ -14,6 +14,7 @@
 #include "app/battle_world.h"
 #include "app/bot/bot.h"
 #include "app/registration.h"
+#include "engine/audio/audio_system.h"
 #include "battle/level.h"
 #include "engine/app/presentation.h"
 #include "engine/base/log.h"
@@ -52,6 +53,7 @@ void BM_BotBattle(benchmark::State& state) {
     ink::Random::Seed(1);
     ink::World world;
     PrepareGameWorld(world);
+    ink::AudioSystem::Of(world).SetSkipUnheard(true);  // as the headless program does
     if (!world.LoadSceneNow(scene)) {
       state.SkipWithError(("scene " + scene + " does not load").c_str());
       return;
