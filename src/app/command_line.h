@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/key_script.h"
+
 namespace inkfront {
 
 struct CommandLine {
@@ -22,6 +24,7 @@ struct CommandLine {
   std::string difficulty;
   std::string replay;
   std::string animationSheet;
+  std::vector<ScriptedKey> keys;  // --keys: presses at given frames
   int width = 1280;
   int height = 720;
   bool fullscreen = false;

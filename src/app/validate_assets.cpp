@@ -4,8 +4,13 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/object/assets.h"
 #include "engine/object/scene_loader.h"
+#include "engine/storage/file_io.h"
+#include "localization/caption_keys.h"
+#include "localization/localization_service.h"
 
 namespace inkfront {
 
@@ -13,6 +18,8 @@ int ValidateAssets() {
   namespace fs = std::filesystem;
   const fs::path root = ink::Assets::Root();
   int checked = 0, broken = 0;
+  const LanguageTable sheet =
+      SheetAdapter::Read(LocalizationService::ID_LOCALIZATION, LocalizationService::SHEETS_FOLDER).value_or(LanguageTable{});
   for (const char* folder : {"Scenes", "Prefabs"}) {
     std::error_code ec;
     if (!fs::is_directory(root / folder, ec)) continue;
@@ -20,7 +27,12 @@ int ValidateAssets() {
       if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
       std::string relative = fs::relative(entry.path(), root).replace_extension().generic_string();
       ++checked;
-      for (const auto& problem : ink::SceneLoader::Validate(relative)) {
+      std::vector<std::string> problems = ink::SceneLoader::Validate(relative);
+      // Bound captions: a key the sheet lacks would show as the bare key.
+      if (const ink::ReadResult file = ink::ReadWholeFile(entry.path()); file.Ok())
+        for (std::string& p : CheckCaptionKeys(nlohmann::json::parse(file.contents, nullptr, false), relative, sheet))
+          problems.push_back(std::move(p));
+      for (const auto& problem : problems) {
         std::printf("%s\n", problem.c_str());
         ++broken;
       }
