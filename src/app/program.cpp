@@ -6,6 +6,7 @@
 
 #include "app/animation_sheet_command.h"
 #include "app/command_line.h"
+#include "app/launch_clock.h"
 #include "app/registration.h"
 #include "app/run_game.h"
 #include "app/validate_assets.h"
@@ -19,10 +20,11 @@ namespace inkfront {
 
 namespace {
 constexpr const char* kVersion = "0.1.0";
-constexpr const char* kFirstScene = "Destroyer 1";
+constexpr const char* kFirstScene = "Menu";
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& args) {
+  MarkLaunch();
   ParseResult parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "inkfront: %s\n", parsed.error.c_str());

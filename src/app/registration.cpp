@@ -6,6 +6,7 @@
 #include "battle/register_spawn.h"
 #include "creatures/register_controls.h"
 #include "localization/register_localization.h"
+#include "meta/register_menu.h"
 #include "meta/register_pickups.h"
 #include "meta/register_settings.h"
 #include "weapons/register_weapons.h"
@@ -35,6 +36,7 @@ void RegisterAllComponents() {
   RegisterSpawnComponents();
   RegisterLevelComponents();
   RegisterControlComponents();
+  RegisterMenuComponents();
 }
 
 }  // namespace inkfront

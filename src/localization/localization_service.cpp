@@ -116,6 +116,19 @@ std::optional<std::string> LocalizationService::GetTextTranslation(std::string_v
                                                                    const std::vector<ink::Text*>& textTmp,
                                                                    const std::vector<ink::Text*>& text,
                                                                    std::span<const ink::FormatArg> args) {
+  return Compose(localizationKey, systemLanguage, textTmp, text, args, {});
+}
+
+std::string LocalizationService::TranslateWithValue(std::string_view localizationKey, std::string_view value,
+                                                    const std::vector<ink::Text*>& text) {
+  return Compose(localizationKey, std::nullopt, {}, text, {}, value).value_or(std::string(localizationKey));
+}
+
+std::optional<std::string> LocalizationService::Compose(std::string_view localizationKey,
+                                                        std::optional<int> systemLanguage,
+                                                        const std::vector<ink::Text*>& textTmp,
+                                                        const std::vector<ink::Text*>& text,
+                                                        std::span<const ink::FormatArg> args, std::string_view value) {
   const State& s = S();
   const LanguageGame* language = &s.current;
   if (systemLanguage) {
@@ -146,6 +159,7 @@ std::optional<std::string> LocalizationService::GetTextTranslation(std::string_v
     if (field) field->language = s.current.Font;
 
   if (!args.empty()) result = ink::FormatArgs(result, args);
+  if (!value.empty()) result.append(" ").append(value);
   // Shaped only when the text is Arabic: a fallback or another language's text keeps its order.
   if (language->SystemLanguage == SystemLanguage::Arabic && ink::ContainsRightToLeft(result))
     return ink::ShapeRightToLeft(result);

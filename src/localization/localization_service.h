@@ -73,6 +73,12 @@ class LocalizationService : public ink::Component {
     return GetTextTranslation(localizationKey, std::nullopt, {}, {}, list);
   }
 
+  // A label and its value on one line ("Ammo: 30"): the current language's text of the key, a space
+  // and `value`, composed in reading order before an Arabic line is shaped, so the number stays
+  // where a reader expects it. The key itself when the sheet has no column for the language.
+  static std::string TranslateWithValue(std::string_view localizationKey, std::string_view value,
+                                        const std::vector<ink::Text*>& text = {});
+
   // For the language buttons. A number that names no language of the list changes nothing (logged)
   // and returns false.
   bool ChangeLanguage(int newLanguage);
@@ -85,6 +91,10 @@ class LocalizationService : public ink::Component {
   void OnDestroy() override;
 
  private:
+  static std::optional<std::string> Compose(std::string_view localizationKey, std::optional<int> systemLanguage,
+                                            const std::vector<ink::Text*>& textTmp,
+                                            const std::vector<ink::Text*>& text,
+                                            std::span<const ink::FormatArg> args, std::string_view value);
   void ChooseStartLanguage();
   void SaveLanguage();
 };
