@@ -8,6 +8,7 @@
 #include "localization/register_localization.h"
 #include "meta/register_menu.h"
 #include "meta/register_pickups.h"
+#include "meta/register_progression.h"
 #include "meta/register_settings.h"
 #include "weapons/register_weapons.h"
 #include "engine/audio/register_audio.h"
@@ -36,6 +37,7 @@ void RegisterAllComponents() {
   RegisterSpawnComponents();
   RegisterLevelComponents();
   RegisterControlComponents();
+  RegisterProgressionComponents();
   RegisterMenuComponents();
 }
 

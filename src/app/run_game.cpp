@@ -115,6 +115,7 @@ int RunGame(const CommandLine& o) {
       report["profileBefore"] = profileBefore;
       report["profileAfter"] = ProfileJson();
       report["battles"] = campaign->BattlesJson();
+      report["purchases"] = campaign->Shopper().PurchasesJson();
       if (!campaign->Trouble().empty()) report["campaignStopped"] = campaign->Trouble();
     }
     nlohmann::json standing = BattleTallyJson(world, campaign ? &campaign->BattleBot() : bot.get());

@@ -9,14 +9,11 @@
 #include "engine/base/format.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
-#include "engine/render/render_system.h"
-#include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_rect.h"
 #include "localization/localization_service.h"
 #include "meta/gameplay_manager.h"
-#include "meta/menu_manager.h"
+#include "meta/shop/item_picture.h"
 
 namespace inkfront {
 
@@ -83,19 +80,8 @@ void ProfileViews::OnEnable() {
 
 void ProfileViews::ShowWeapon(const WeaponSO* weapon, const WeaponTexts& view) {
   if (!weapon) return;
-  if (ink::Image* picture = view.picture) {
-    picture->sprite = weapon->SpriteMain;
-    auto mesh = ink::RenderSystem::Of(Owner().GetWorld()).Sprites().Get(weapon->SpriteMain);
-    auto* rect = picture->Owner().GetComponent<ink::UiRect>();
-    if (mesh && rect) {
-      // Natural size first, then one uniform factor chosen by the natural width.
-      const ink::Vec2 natural = mesh->size * kPicturePixelsPerUnit;
-      rect->sizeDelta = natural;
-      rect->anchorMax = rect->anchorMin;
-      const float factor = MenuManager::return_factor_size_image(natural.x);
-      picture->GetTransform().SetLocalScale({factor, factor, 1});
-    }
-  }
+  // Natural size first, then one uniform factor chosen by the natural width; never past its frame.
+  if (ink::Image* picture = view.picture) ShowItemPicture(*picture, weapon->SpriteMain, 1, kPicturePixelsPerUnit);
   const std::vector<ink::Text*> fonts{view.ammo, view.clips, view.damage, view.rate};
   Show(view.id, weapon->Id);
   Show(view.ammo, LocalizationService::TranslateWithValue("ammo", std::to_string(weapon->Ammo), fonts));

@@ -3,6 +3,8 @@
 // and scene loading by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -98,17 +100,21 @@ TEST(MenuViews, ANewProfileShowsMoneyAndExperience50AndBothWeaponsWithTheirStats
   EXPECT_EQ(TextOf(m, "Med Amount"), std::to_string(user.MedSo->Amount));
   EXPECT_TRUE(Shown(m.world.FindByName("Helmet")) && Shown(m.world.FindByName("Backpack")));
 
-  // Each picture at its natural size, scaled by the factor its natural width calls for.
+  // Each picture at its natural size, scaled by the factor its natural width calls for, or less
+  // when that would overflow the picture's frame.
   for (const auto& [picture, weapon] : {std::pair{"Weapon 1", user.FirstWeaponSO}, {"Weapon 2", user.SecondWeaponSO}}) {
     ink::GameObject* image = Descendant(m.Find(picture), "Picture");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->GetComponent<ink::Image>()->sprite, weapon->SpriteMain);
     auto mesh = ink::RenderSystem::Of(m.world).Sprites().Get(weapon->SpriteMain);
     ASSERT_TRUE(mesh);
-    const float width = mesh->size.x * ProfileViews::kPicturePixelsPerUnit;
-    EXPECT_FLOAT_EQ(image->GetComponent<ink::UiRect>()->sizeDelta.x, width);
-    EXPECT_FLOAT_EQ(image->GetTransform().LocalScale().x, MenuManager::return_factor_size_image(width)) << picture;
-    EXPECT_FLOAT_EQ(image->GetTransform().LocalScale().y, MenuManager::return_factor_size_image(width)) << picture;
+    const ink::Vec2 natural = mesh->size * ProfileViews::kPicturePixelsPerUnit;
+    const ink::Vec2 frame = image->Parent()->GetComponent<ink::UiRect>()->sizeDelta;
+    const float scale =
+        std::min({MenuManager::return_factor_size_image(natural.x), frame.x / natural.x, frame.y / natural.y});
+    EXPECT_FLOAT_EQ(image->GetComponent<ink::UiRect>()->sizeDelta.x, natural.x);
+    EXPECT_FLOAT_EQ(image->GetTransform().LocalScale().x, scale) << picture;
+    EXPECT_FLOAT_EQ(image->GetTransform().LocalScale().y, scale) << picture;
   }
 
   // The soldier wears it: the rifle family's skin, the rifle in hand, the pistol on the hip.
@@ -252,14 +258,9 @@ TEST(CampaignMap, TheMenuAfterABattleOpensOnTheMap) {
   EXPECT_EQ(GameplayManager::CurrentDifficultyType(), DifficultyType::Easy) << "the menu resets the difficulty";
 }
 
-TEST(MenuStart, TheSettingsButtonOpensTheSettingsPanelAndTheOtherPanelsAreShownDisabled) {
+TEST(MenuStart, TheSettingsButtonOpensTheSettingsPanel) {
   MenuWorld m;
   m.Open();
-  for (const char* later : {"Arsenal Button", "Upgrades Button", "Chests Button", "Daily Bonus Button", "Duel Button"}) {
-    ink::GameObject* b = m.Find(later);
-    ASSERT_NE(b, nullptr);
-    EXPECT_FALSE(b->GetComponent<ink::Button>()->IsInteractable()) << later;
-  }
   ink::GameObject* card = m.Find("Settings Panel")->Find("Shade");
   ASSERT_NE(card, nullptr);
   EXPECT_FALSE(card->ActiveSelf());

@@ -79,6 +79,7 @@ void CampaignBot::Step(ink::World& world) {
     wait_ = kTapPause;
     lineWritten_ = false;
     continued_ = false;
+    shopper_.NewVisit();
   }
   if (GameplayManager::Instance) {
     StepMenu(world);
@@ -93,6 +94,10 @@ void CampaignBot::StepMenu(ink::World& world) {
     Stop("");
     return;
   }
+  if (shopper_.Dragging(world)) {
+    wait_ = kTapPause;  // the list settles before the next look
+    return;
+  }
   if (--wait_ > 0) return;
   const GameplayManager& manager = *GameplayManager::Instance;
 
@@ -100,6 +105,16 @@ void CampaignBot::StepMenu(ink::World& world) {
   if (const RateManager* rate = world.FindObjectOfType<RateManager>(); rate && Shown(rate->panel.Get())) {
     if (!Press(world, rate->panel->Find(kLaterButton))) Stop("the rating prompt's button is out of reach");
     return;
+  }
+
+  // Errands first, while the menu's own buttons are in view.
+  const bool choosingDifficulty = FindControl<DifficultyButton>(world, [](const DifficultyButton&) { return true; });
+  if (!choosingDifficulty) {
+    if (shopper_.Step(world, [this](ink::World& w, ink::GameObject* control) { return Press(w, control); })) return;
+    if (!shopper_.Trouble().empty()) {
+      Stop("shopping: " + shopper_.Trouble());
+      return;
+    }
   }
 
   // The difficulty panel is open: the chosen difficulty starts the level.

@@ -1,6 +1,7 @@
 #pragma once
 // CampaignBot: plays the campaign from the menu as a person would, only through the controls on
-// screen. In the menu it opens the campaign map, turns to the page of the first open level it has
+// screen. In the menu it first runs its errands (daily bonus, chests, a better weapon, upgrades;
+// see menu_shopper.h), then opens the campaign map, turns to the page of the first open level it has
 // not won, presses that entry and then the difficulty it was given; in a battle the battle bot
 // plays; when the result table opens it reads it (one line per battle) and presses its button,
 // which leads back to the map (or replays a lost level). Presses are pointer taps at the controls'
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/bot/bot.h"
+#include "app/bot/menu_shopper.h"
 #include "core/enums.h"
 #include "engine/base/math.h"
 
@@ -55,6 +57,8 @@ class CampaignBot {
   const std::vector<BattleLine>& Battles() const { return battles_; }
   nlohmann::json BattlesJson() const;
   const Bot& BattleBot() const { return battle_; }
+  // What it bought and collected in the menu, in order.
+  const MenuShopper& Shopper() const { return shopper_; }
 
  private:
   void StepMenu(ink::World& world);
@@ -65,6 +69,7 @@ class CampaignBot {
 
   Options options_;
   Bot battle_;
+  MenuShopper shopper_;
   std::set<std::string> won_;
   std::vector<BattleLine> battles_;
   std::string scene_;         // the scene of the previous frame
