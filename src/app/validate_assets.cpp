@@ -3,11 +3,25 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "battle/spawner.h"
 #include "engine/object/assets.h"
 #include "engine/object/scene_loader.h"
+#include "engine/object/world.h"
 
 namespace inkfront {
+
+// What only shows once a scene stands whole, every door registered with its spawners.
+std::vector<std::string> ValidateBattleScene(const std::string& sceneName) {
+  std::vector<std::string> problems;
+  ink::World scratch;
+  if (!ink::SceneLoader::LoadSceneLogged(scratch, sceneName)) return problems;  // reported already
+  for (const Spawner* spawner : scratch.FindObjectsOfType<Spawner>(true))
+    for (std::string& problem : spawner->DoorProblems()) problems.push_back("Scenes/" + sceneName + ": " + problem);
+  return problems;
+}
 
 int ValidateAssets() {
   namespace fs = std::filesystem;
@@ -20,7 +34,10 @@ int ValidateAssets() {
       if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
       std::string relative = fs::relative(entry.path(), root).replace_extension().generic_string();
       ++checked;
-      for (const auto& problem : ink::SceneLoader::Validate(relative)) {
+      std::vector<std::string> problems = ink::SceneLoader::Validate(relative);
+      if (problems.empty() && std::string_view(folder) == "Scenes")
+        problems = ValidateBattleScene(entry.path().stem().string());
+      for (const auto& problem : problems) {
         std::printf("%s\n", problem.c_str());
         ++broken;
       }

@@ -139,6 +139,12 @@ class Level : public ink::Component {
   void Start() override;
   void Update() override;
 
+  // Enemies still to come from the scene's position spawners (ambushes), counted among the
+  // enemies left so that the battle is not won before they have sprung and fallen.
+  std::int32_t AmbushEnemies() const;
+  // No spawner of the scene sends anything more (the result table is open).
+  void StopSpawners();
+
   // The totals of the spawners named by instanceEnemy / instanceAlly; null when absent.
   const ISpawnerTotals* EnemySpawner() const;
   const ISpawnerTotals* AllySpawner() const;

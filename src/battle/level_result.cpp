@@ -6,6 +6,8 @@
 #include "battle/level.h"
 #include "battle/level_reward.h"
 #include "battle/level_text.h"
+#include "battle/spawner.h"
+#include "battle/spawner_position.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
 #include "engine/object/game_object.h"
@@ -47,6 +49,7 @@ void Level::EndLevelShowTable() {
   if (tableShown_) return;
   tableShown_ = true;
   ended_ = true;  // a mission may open the table directly
+  StopSpawners();
   if (backMusic) backMusic->SetVolume(0.1f);
   SetActive(popUpResult, true);
   SetUpResultButton();
@@ -60,6 +63,13 @@ void Level::EndLevelShowTable() {
   SetText(finalExperienceText.Get(), std::to_string(currentLevelExp));
   GameplayManager::AddMoney(currentLevelMoney);
   GameplayManager::AddExperience(currentLevelExp);
+}
+
+void Level::StopSpawners() {
+  if (!OwnerPtr()) return;
+  ink::World& world = Owner().GetWorld();
+  for (Spawner* spawner : world.FindObjectsOfType<Spawner>(true)) spawner->StopSpawning();
+  for (SpawnerPosition* ambush : world.FindObjectsOfType<SpawnerPosition>(true)) ambush->Disarm();
 }
 
 void Level::SetUpResultButton() {

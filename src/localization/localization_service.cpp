@@ -116,6 +116,32 @@ std::optional<std::string> LocalizationService::GetTextTranslation(std::string_v
                                                                    const std::vector<ink::Text*>& textTmp,
                                                                    const std::vector<ink::Text*>& text,
                                                                    std::span<const ink::FormatArg> args) {
+  const LanguageGame* language = nullptr;
+  std::optional<std::string> result = LogicalText(localizationKey, systemLanguage, textTmp, text, args, &language);
+  // Shaped only when the text is Arabic: a fallback or another language's text keeps its order.
+  if (result && language->SystemLanguage == SystemLanguage::Arabic && ink::ContainsRightToLeft(*result))
+    return ink::ShapeRightToLeft(*result);
+  return result;
+}
+
+std::optional<std::string> LocalizationService::GetLogicalText(std::string_view localizationKey,
+                                                               const std::vector<ink::Text*>& text,
+                                                               std::span<const ink::FormatArg> args) {
+  return LogicalText(localizationKey, std::nullopt, {}, text, args, nullptr);
+}
+
+std::string LocalizationService::ForDisplay(std::string_view logical) {
+  if (S().current.SystemLanguage == SystemLanguage::Arabic && ink::ContainsRightToLeft(logical))
+    return ink::ShapeRightToLeft(logical);
+  return std::string(logical);
+}
+
+std::optional<std::string> LocalizationService::LogicalText(std::string_view localizationKey,
+                                                            std::optional<int> systemLanguage,
+                                                            const std::vector<ink::Text*>& textTmp,
+                                                            const std::vector<ink::Text*>& text,
+                                                            std::span<const ink::FormatArg> args,
+                                                            const LanguageGame** used) {
   const State& s = S();
   const LanguageGame* language = &s.current;
   if (systemLanguage) {
@@ -146,9 +172,7 @@ std::optional<std::string> LocalizationService::GetTextTranslation(std::string_v
     if (field) field->language = s.current.Font;
 
   if (!args.empty()) result = ink::FormatArgs(result, args);
-  // Shaped only when the text is Arabic: a fallback or another language's text keeps its order.
-  if (language->SystemLanguage == SystemLanguage::Arabic && ink::ContainsRightToLeft(result))
-    return ink::ShapeRightToLeft(result);
+  if (used) *used = language;
   return result;
 }
 

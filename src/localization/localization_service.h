@@ -73,6 +73,15 @@ class LocalizationService : public ink::Component {
     return GetTextTranslation(localizationKey, std::nullopt, {}, {}, list);
   }
 
+  // The same text in logical order, never shaped: for a line that is composed of several parts
+  // (a label and its value) and then shaped once, whole, by ForDisplay.
+  static std::optional<std::string> GetLogicalText(std::string_view localizationKey,
+                                                   const std::vector<ink::Text*>& text = {},
+                                                   std::span<const ink::FormatArg> args = {});
+  // A composed logical line made ready to draw: joined and reordered when the current language is
+  // Arabic, unchanged otherwise.
+  static std::string ForDisplay(std::string_view logical);
+
   // For the language buttons. A number that names no language of the list changes nothing (logged)
   // and returns false.
   bool ChangeLanguage(int newLanguage);
@@ -85,6 +94,10 @@ class LocalizationService : public ink::Component {
   void OnDestroy() override;
 
  private:
+  static std::optional<std::string> LogicalText(std::string_view localizationKey, std::optional<int> systemLanguage,
+                                                const std::vector<ink::Text*>& textTmp,
+                                                const std::vector<ink::Text*>& text,
+                                                std::span<const ink::FormatArg> args, const LanguageGame** used);
   void ChooseStartLanguage();
   void SaveLanguage();
 };
