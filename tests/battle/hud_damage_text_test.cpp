@@ -3,6 +3,7 @@
 
 #include "battle/hud/damage_text.h"
 #include "battle/hud/effect_deletter.h"
+#include "battle/hud/world_anchor.h"
 #include "battle/register_level.h"
 #include "core/constants.h"
 #include "creatures/creature_fixture.h"
@@ -51,6 +52,19 @@ TEST_F(DamageNumbers, TwoNumbersOnOneEnemyAreOffsetIndependentlyAlongTheDiagonal
   EXPECT_NE(a->GetTransform().Position().x, b->GetTransform().Position().x);
   EXPECT_EQ(a->damage->text, "-25");
   EXPECT_EQ(b->damage->text, "-7");
+}
+
+TEST_F(DamageNumbers, NumbersOfBunchedEnemiesStackInRowsAndAFarEnemysNumberDoesNot) {
+  std::vector<float> rows;
+  for (ink::Vec3 at : {ink::Vec3{4, 0, 0}, ink::Vec3{4.3f, 0, 0}, ink::Vec3{4.6f, 0, 0}, ink::Vec3{12, 0, 0}}) {
+    DamageText* t = Number();
+    t->InitDamageText(at, 10);
+    t->StackAboveSiblings();
+    rows.push_back(t->Owner().GetComponent<WorldAnchor>()->offset.y);
+  }
+  EXPECT_FLOAT_EQ(rows[1] - rows[0], DamageText::kRowPixels);
+  EXPECT_FLOAT_EQ(rows[2] - rows[1], DamageText::kRowPixels);
+  EXPECT_FLOAT_EQ(rows[3], rows[0]) << "no neighbour, no stacking";
 }
 
 TEST_F(DamageNumbers, TheTemplateRemovesItsNumberAfterItsTime) {
