@@ -127,6 +127,12 @@ class Level : public ink::Component {
   // Pause (level_pause.cpp).
   void Pause();
   void UnPause();
+  // The pause panel's other two buttons: play this level again from its start; go to the menu.
+  void Restart();
+  void LoadMenu();
+  // Loads a scene by name at the end of the frame; a scene that does not exist is logged and the
+  // battle stays as it is (nothing is torn down). False then.
+  bool LoadSceneByName(const std::string& name);
 
   // A fatal hit on the player: the resurrection offer decides; until it exists, the player dies.
   void ShowPopUpRewardedDead(DamagerArgs e);

@@ -78,16 +78,16 @@ void Level::SetUpResultButton() {
   std::string label;
   if (LevelData.Type == TypeLevel::Other) {
     label = LevelText("continue");
-    action = [world] { world->LoadScene(SCENE_MENU); };
+    action = [this] { LoadMenu(); };
   } else if (currentGameResult == GameResult::Lose) {
     if (finalClip) finalClip->PlayOneShot(lose);
     label = LevelText("restart");
-    action = [world] { world->LoadScene(world->ActiveSceneName()); };
+    action = [this] { Restart(); };
   } else {
     if (finalClip) finalClip->PlayOneShot(win);
     GameplayManager::User().KeyCount += 1;
     label = LevelText("continue");
-    action = [world] { world->LoadScene(SCENE_MENU); };
+    action = [this] { LoadMenu(); };
   }
   SetText(finalButtonResultSwitchedText.Get(), label);
   if (result && world) resultListeners_.push_back(result->AddListener(std::move(action)));

@@ -8,6 +8,7 @@
 #include "battle/hud/world_anchor.h"
 #include "battle/level.h"
 #include "battle/level_control_button.h"
+#include "battle/pause_panel.h"
 #include "engine/object/registry.h"
 
 namespace inkfront {
@@ -16,6 +17,7 @@ void RegisterLevelComponents() {
   auto& r = ink::ComponentRegistry::Instance();
   r.Register<Level>("Level");
   r.Register<LevelControlButton>("LevelControlButton");
+  r.Register<PausePanel>("PausePanel");
   r.Register<BarPool>("BarPool");
   r.Register<PoolObject>("PoolObject");
   r.Register<HealthBarView>("HealthBarView");

@@ -3,6 +3,8 @@
 // so their presses are left to the player rather than acted on twice; a left click that lands on
 // a widget belongs to the widget.
 #include "creatures/input_manager.h"
+
+#include "battle/level.h"
 #include "creatures/player.h"
 #include "engine/input/input.h"
 #include "engine/object/world.h"
@@ -34,7 +36,8 @@ bool Released(const char* action, Key playerShortcut) {
 void InputManager::Update() { ReadDeviceActions(); }
 
 void InputManager::ReadDeviceActions() {
-  if (bound_.empty()) return;
+  // A paused battle takes no orders: the keys wait for the pause panel to close.
+  if (bound_.empty() || (Level::Instance && Level::Instance->IsPause)) return;
   const bool fireLeftDown = Input::GetActionDown("FireLeft") && !ClickOnWidgets(), fireLeftUp = Input::GetActionUp("FireLeft");
   const bool fireRightDown = Input::GetActionDown("FireRight"), fireRightUp = Input::GetActionUp("FireRight");
   const bool runDown = Pressed("Run", Key::LeftShift), runUp = Released("Run", Key::LeftShift);
