@@ -26,7 +26,8 @@ std::string UsageText() {
   --autoplay             a bot plays
   --screenshot FILE      write the last frame as a PNG
   --report FILE          write a JSON report of the run
-  --replay FILE          play recorded inputs back
+  --record FILE          record the run's input (with seed, scene and difficulty) to FILE
+  --replay FILE          play a recorded run back, frame for frame
   --animation-sheet FILE render every stick-figure animation into one PNG
   --data-dir DIR         where the save file and preferences live
   --assets DIR           where the game's assets live
@@ -95,6 +96,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.screenshot)) return r;
     } else if (a == "--report") {
       if (!value(o.report)) return r;
+    } else if (a == "--record") {
+      if (!value(o.record)) return r;
     } else if (a == "--replay") {
       if (!value(o.replay)) return r;
     } else if (a == "--animation-sheet") {
@@ -115,6 +118,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return r;
     }
   }
+  if (!o.replay.empty() && (o.autoplay || !o.record.empty() || !o.scene.empty() || o.seed || !o.difficulty.empty()))
+    r.error = "--replay plays the recorded scene, difficulty, seed and input: it takes none of --autoplay, --record, "
+              "--scene, --seed, --difficulty";
   return r;
 }
 

@@ -20,7 +20,8 @@ struct CommandLine {
   std::string screenshot;
   std::string report;
   std::string difficulty;
-  std::string replay;
+  std::string record;  // write the run's input, seed, scene and difficulty here
+  std::string replay;  // play such a file back
   std::string animationSheet;
   int width = 1280;
   int height = 720;

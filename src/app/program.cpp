@@ -7,8 +7,10 @@
 #include "app/animation_sheet_command.h"
 #include "app/command_line.h"
 #include "app/registration.h"
+#include "app/replay/run_recording.h"
 #include "app/run_game.h"
 #include "app/validate_assets.h"
+#include "engine/app/application.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/object/assets.h"
@@ -37,8 +39,19 @@ int RunProgram(const std::vector<std::string>& args) {
     std::printf("inkfront %s\n", kVersion);
     return 0;
   }
+  ink::Application::PrepareEnvironment();
   if (!o.assetsDir.empty()) ink::Assets::SetRoot(o.assetsDir);
   if (!o.dataDir.empty()) ink::DataDir::Set(o.dataDir);
+  std::optional<RunRecording> replay;
+  if (!o.replay.empty()) {
+    replay = RunRecording::Load(o.replay);  // problems logged with the file and place
+    if (!replay) return 1;
+    o.scene = replay->scene;
+    o.difficulty = replay->difficulty;
+    o.seed = replay->seed;
+  }
+  // A recording names its seed; one drawn from the system is pinned so the replay seeds the same.
+  if (!o.record.empty() && !o.seed) o.seed = ink::Random::SeedInUse();
   if (o.seed) {
     ink::Random::Seed(*o.seed);
     ink::Random::SeedIds(*o.seed);
@@ -51,7 +64,7 @@ int RunProgram(const std::vector<std::string>& args) {
   }
   if (!o.animationSheet.empty()) return WriteAnimationSheet(o.animationSheet);
   if (o.scene.empty()) o.scene = kFirstScene;
-  return RunGame(o);
+  return RunGame(o, std::move(replay));
 }
 
 }  // namespace inkfront

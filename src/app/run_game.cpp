@@ -1,5 +1,6 @@
 #include "app/run_game.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "app/bot/battle_report.h"
 #include "app/bot/bot.h"
 #include "app/report/battle_log.h"
+#include "app/replay/run_recording.h"
 #include "app/report/run_report.h"
 #include "engine/app/application.h"
 #include "engine/base/log.h"
@@ -23,7 +25,7 @@
 
 namespace inkfront {
 
-int RunGame(const CommandLine& o) {
+int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
   ink::AppOptions app;
   app.headless = o.headless;
   app.frames = o.frames.value_or(-1);
@@ -54,7 +56,27 @@ int RunGame(const CommandLine& o) {
     bot = std::make_shared<Bot>();
     app.beforeFrame = [bot](ink::World& w) { bot->Step(w); };
   }
+  std::shared_ptr<RunRecorder> recorder;
+  if (!o.record.empty()) {
+    std::string difficulty(ink::EnumName(GameplayManager::CurrentDifficultyType()));
+    for (char& c : difficulty) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    recorder = std::make_shared<RunRecorder>(world, RunRecording{o.scene, difficulty, ink::Random::SeedInUse(), {}});
+    app.frameTime = [recorder](float dt) {
+      recorder->EndFrame(dt);
+      return dt;
+    };
+  }
+  if (replay) {
+    auto player = std::make_shared<RunPlayer>(std::move(*replay));
+    auto frame = std::make_shared<long long>(0);
+    app.deviceInput = false;
+    if (!o.frames) app.frames = player->Frames();
+    app.beforeFrame = [player, frame](ink::World& w) { player->Feed(w, *frame); };
+    app.frameTime = [player, frame](float) { return player->FrameTime((*frame)++); };
+  }
   ink::AppResult result = ink::Application::Run(world, app);
+  if (recorder && !recorder->Save(o.record) && result.exitCode == 0) result.exitCode = 1;
+  if (recorder && result.exitCode == 0) std::printf("recorded: %s\n", o.record.c_str());
   if (bot) {
     bot->ReleaseAll();
     std::printf("%s\n", bot->Summary().c_str());

@@ -4,6 +4,12 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <string>
+
+#ifdef __linux__
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -35,6 +41,26 @@ bool Application::HasDisplay() {
   return (x && *x) || (wayland && *wayland);
 }
 
+namespace {
+#ifdef __linux__
+// A folder only this user may enter.
+bool PrivateFolder(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0;
+}
+#endif
+}  // namespace
+
+void Application::PrepareEnvironment() {
+#ifdef __linux__
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime && PrivateFolder(runtime)) return;
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/inkfront-runtime-" + std::to_string(getuid());
+  mkdir(folder.c_str(), 0700);  // fails harmlessly when it exists; checked next
+  if (PrivateFolder(folder)) setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+#endif
+}
+
 AppResult Application::Run(World& world, const AppOptions& options) {
   return options.headless ? RunHeadless(world, options) : RunWindowed(world, options);
 }
@@ -44,7 +70,7 @@ AppResult Application::RunHeadless(World& world, const AppOptions& o) {
   const long long frames = o.frames < 0 ? 600 : o.frames;
   for (long long i = 0; i < frames; ++i) {
     if (o.beforeFrame) o.beforeFrame(world);
-    world.Tick(kHeadlessFrameTime);
+    world.Tick(o.frameTime ? o.frameTime(kHeadlessFrameTime) : kHeadlessFrameTime);
     ++result.frames;
     if (o.afterFrame && !o.afterFrame(world)) break;
   }
@@ -86,6 +112,8 @@ AppResult Application::RunWindowed(World& world, const AppOptions& o) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window->ToggleFullscreen();
+      if (!o.deviceInput) continue;
       if (e.type == SDL_WINDOWEVENT) {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED: world.NotifyPause(true); break;
@@ -95,7 +123,6 @@ AppResult Application::RunWindowed(World& world, const AppOptions& o) {
           default: break;
         }
       }
-      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window->ToggleFullscreen();
       Input::HandleEvent(e);
     }
     int w = 0, h = 0;
@@ -105,6 +132,7 @@ AppResult Application::RunWindowed(World& world, const AppOptions& o) {
     float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
     last = now;
     if (o.beforeFrame) o.beforeFrame(world);
+    if (o.frameTime) dt = o.frameTime(dt);
     world.Tick(dt);
     ++result.frames;
     if (o.afterFrame && !o.afterFrame(world)) running = false;

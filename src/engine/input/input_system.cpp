@@ -47,6 +47,7 @@ bool InputSystem::LoadBindings(const std::filesystem::path& file) {
 // --- events ------------------------------------------------------------------------------------
 
 void InputSystem::HandleEvent(const SDL_Event& e) {
+  if (tap_) tap_(e);
   switch (e.type) {
     case SDL_KEYDOWN:
       // Auto-repeat is for text fields; a held key is already held.
