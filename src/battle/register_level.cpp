@@ -4,6 +4,7 @@
 #include "battle/hud/bar_views.h"
 #include "battle/hud/damage_text.h"
 #include "battle/hud/effect_deletter.h"
+#include "battle/hud/player_status_view.h"
 #include "battle/hud/pool_object.h"
 #include "battle/hud/world_anchor.h"
 #include "battle/level.h"
@@ -27,6 +28,7 @@ void RegisterLevelComponents() {
   r.Register<DamageText>("DamageText");
   r.Register<EffectDeletter>("EffectDeletter");
   r.Register<WorldAnchor>("WorldAnchor");
+  r.Register<PlayerStatusView>("PlayerStatusView");
 }
 
 }  // namespace inkfront

@@ -8,6 +8,7 @@
 #include "creatures/player.h"
 #include "engine/input/input.h"
 #include "engine/object/world.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/ui_system.h"
 #include "weapons/gun.h"
@@ -33,7 +34,19 @@ bool Released(const char* action, Key playerShortcut) {
 }
 }  // namespace
 
-void InputManager::Update() { ReadDeviceActions(); }
+void InputManager::Update() {
+  const ink::InputDevice device = Input::LastDevice();
+  ShowTouchControls(device == ink::InputDevice::Touch || (device == ink::InputDevice::None && Input::HasTouchScreen()));
+  ReadDeviceActions();
+}
+
+void InputManager::ShowTouchControls(bool shown) {
+  touchShown_ = shown;
+  if (!touchControls) return;
+  touchControls->alpha = shown ? 1.0f : 0.0f;
+  touchControls->blocksRaycasts = shown;  // hidden controls never swallow a click meant for the battle
+  touchControls->interactable = shown;
+}
 
 void InputManager::ReadDeviceActions() {
   // A paused battle takes no orders: the keys wait for the pause panel to close.

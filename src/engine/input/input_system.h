@@ -31,6 +31,9 @@ class InputSystem : public WorldSystem {
   void HandleEvent(const SDL_Event& e);
   void BeginFrame() override;
 
+  // What the player last acted with; None until the first press or touch.
+  InputDevice LastDevice() const { return lastDevice_; }
+
   // Sees every event HandleEvent is given, device or injected, before it is applied (a recorder
   // of the run's input). Null removes it.
   using EventTap = std::function<void(const SDL_Event&)>;
@@ -81,6 +84,7 @@ class InputSystem : public WorldSystem {
 
  private:
   EventTap tap_;
+  InputDevice lastDevice_ = InputDevice::None;
   struct AxisState {
     AxisSmoother smoother;
     float raw = 0, smooth = 0;
