@@ -150,6 +150,10 @@ class Level : public ink::Component {
   std::int32_t AmbushEnemies() const;
   // No spawner of the scene sends anything more (the result table is open).
   void StopSpawners();
+  // When the waves have all been sent and fought off but ambushes the player never walked into
+  // still hold counted enemies, those ambushes spring: the battle is finished by fighting them,
+  // never left waiting for enemies that would not come.
+  void SpringIdleAmbushes();
 
   // The totals of the spawners named by instanceEnemy / instanceAlly; null when absent.
   const ISpawnerTotals* EnemySpawner() const;

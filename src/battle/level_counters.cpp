@@ -7,6 +7,7 @@
 #include "battle/level_creature_kind.h"
 #include "battle/level_reward.h"
 #include "battle/level_text.h"
+#include "battle/spawner.h"
 #include "battle/spawner_position.h"
 #include "core/constants.h"
 #include "engine/base/format.h"
@@ -47,6 +48,20 @@ std::int32_t Level::AmbushEnemies() const {
   for (const SpawnerPosition* ambush : Owner().GetWorld().FindObjectsOfType<SpawnerPosition>(true))
     total += ambush->HostileToCome();
   return total;
+}
+
+void Level::SpringIdleAmbushes() {
+  if (!OwnerPtr() || ended_) return;
+  ink::World& world = Owner().GetWorld();
+  std::vector<SpawnerPosition*> idle;
+  for (SpawnerPosition* ambush : world.FindObjectsOfType<SpawnerPosition>(true))
+    if (ambush->HostileToCome() > 0) idle.push_back(ambush);
+  if (idle.empty()) return;
+  for (const Spawner* spawner : world.FindObjectsOfType<Spawner>(true))
+    if (!spawner->Finished()) return;
+  for (const Creature* c : world.FindObjectsOfType<Creature>())
+    if (CountsAsEnemy(KindOf(*c)) && c->CurrentState() != StateCreature::Dead) return;
+  for (SpawnerPosition* ambush : idle) ambush->SpawnCreatures();
 }
 
 std::int32_t Level::GetBonusValue(std::int32_t index) {
@@ -131,6 +146,8 @@ void Level::CreatureDie(const DamagerArgs& args) {
       RefreshEnemies();
       if (countEnemy <= 0 && !additionalVictoryConditions && ShowResultTable(GameResult::Win, kResultDelay))
         EventWin();
+      else if (countEnemy > 0)
+        SpringIdleAmbushes();
       break;
     case CreatureKind::Ally:
       --countAlly;

@@ -80,6 +80,8 @@ class Spawner : public ink::Component, public ISpawnerTotals {
   Creature* Create(const GeneralInfoWave& info);
   ink::Routine Spawn();
   void RestartSpawnForNewLogicEnemy();
+  // Every slot of this run has had its turn (or the spawner was stopped): nothing more comes.
+  bool Finished() const { return !isSpawned || CountEnemySpawned >= CountTotalEnemy; }
   // Sends no further creature, not even one already announced at its door: the battle is over.
   void StopSpawning();
 

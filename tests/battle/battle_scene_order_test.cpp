@@ -109,7 +109,7 @@ TEST(BattleSceneOrder, ADoorEntryWithoutADoorIsADoorProblemAndIsNotSpawned) {
   EXPECT_TRUE(withDoors.spawner->DoorProblems().empty());
 }
 
-TEST(BattleSceneOrder, AmbushEnemiesCountAmongTheEnemiesLeftAndStopWhenTheTableOpens) {
+TEST(BattleSceneOrder, AmbushEnemiesCountAmongTheEnemiesLeftAndSpringOnceTheWavesAreFoughtOff) {
   SceneBattle b(Order::HudLast);
   ink::GameObject* ambushObject = b.world.CreateObject("Ambush");
   auto* ambush = ambushObject->AddComponent<SpawnerPosition>();
@@ -123,15 +123,16 @@ TEST(BattleSceneOrder, AmbushEnemiesCountAmongTheEnemiesLeftAndStopWhenTheTableO
   b.Frames(2);
   EXPECT_EQ(b.level->countEnemy, 6) << "4 from the doors and 2 waiting in the ambush";
 
-  // Every wave enemy falls: the ambush has not sprung, so the battle goes on.
+  // Every wave enemy but the last falls: the player has not walked into the ambush, which waits.
   b.Frames(120);
   ASSERT_EQ(b.spawner->creatures.size(), 4u);
-  for (auto& c : b.spawner->creatures) SceneBattle::Kill(c.Get());
+  for (int n = 0; n < 3; ++n) SceneBattle::Kill(b.spawner->creatures[static_cast<std::size_t>(n)].Get());
+  EXPECT_EQ(ambush->HostileToCome(), 2) << "an enemy of the waves still stands";
+  // The last one falls: the battle is not won, and the ambush it still waits for comes out.
+  SceneBattle::Kill(b.spawner->creatures[3].Get());
   EXPECT_EQ(b.level->countEnemy, 2);
   EXPECT_FALSE(b.level->BattleEnded());
-
-  ambush->SpawnCreatures();
-  EXPECT_EQ(ambush->HostileToCome(), 0) << "sprung";
+  EXPECT_EQ(ambush->HostileToCome(), 0) << "sprung by itself";
   std::vector<Creature*> ambushers;
   for (Creature* c : b.world.FindObjectsOfType<Creature>())
     if (c->Owner().Parent() == ambushObject && c->Owner().CompareTag("enemy")) ambushers.push_back(c);
