@@ -4,14 +4,19 @@
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
 #include "localization/localization_service.h"
+#include "meta/save_manager.h"
 #include "weapons/battle_layers.h"
 
 namespace inkfront {
 
-void PrepareGameWorld(ink::World& world) {
+void PrepareGameWorld(ink::World& world, const GameWorldOptions& options) {
   ink::Presentation::Install(world);
   SetupBattleLayers(world);
-  // A scene that brings its own copy of the translations drops it.
+  // Managers that live for the whole run; a scene that brings its own copy drops it.
+  if (options.keepProfile) {
+    ink::GameObject* save = world.CreateObject("Save Manager");
+    save->AddComponent<SaveManager>();  // reads the file at once
+  }
   ink::GameObject* localization = world.CreateObject("Localization");
   localization->AddComponent<LocalizationService>();
   world.DontDestroyOnLoad(localization);

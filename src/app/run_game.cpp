@@ -14,6 +14,7 @@
 #include "engine/app/application.h"
 #include "engine/base/log.h"
 #include "engine/app/presentation.h"
+#include "engine/app/quit_signals.h"
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
 #include "core/enums.h"
@@ -40,12 +41,14 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
 
   // Headless runs are silent by design; don't let the sound driver probe for hardware.
   if (app.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // Before anything opens: Ctrl+C and SIGTERM end the run through the quit hooks (the save file).
+  ink::QuitSignals::Install();
   LoadGameData();
   if (o.difficulty == "medium") GameplayManager::SetCurrentDifficultyType(DifficultyType::Medium);
   if (o.difficulty == "hard") GameplayManager::SetCurrentDifficultyType(DifficultyType::Hard);
   BattleLog log;  // listens from the first spawn on
   ink::World world;
-  PrepareGameWorld(world);
+  PrepareGameWorld(world, {.keepProfile = true});  // the profile is read here, before any scene shows it
   if (!world.LoadSceneNow(o.scene)) {
     std::fprintf(stderr, "inkfront: scene '%s' could not be loaded\n", o.scene.c_str());
     return 1;

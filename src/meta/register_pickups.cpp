@@ -2,6 +2,7 @@
 
 #include "engine/object/registry.h"
 #include "meta/gameplay_manager.h"
+#include "meta/save_manager.h"
 #include "meta/user_manager.h"
 #include "weapons/box_bomb.h"
 #include "weapons/box_standart.h"
@@ -18,6 +19,7 @@ void RegisterPickupComponents() {
   r.Register<LegsSmoker>("LegsSmoker");
   r.Register<GameplayManager>("GameplayManager");
   r.Register<UserManager>("UserManager");
+  r.Register<SaveManager>("SaveManager");
 }
 
 }  // namespace inkfront

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #endif
 
+#include "engine/app/quit_signals.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/object/world.h"
@@ -73,6 +74,7 @@ AppResult Application::RunHeadless(World& world, const AppOptions& o) {
     world.Tick(o.frameTime ? o.frameTime(kHeadlessFrameTime) : kHeadlessFrameTime);
     ++result.frames;
     if (o.afterFrame && !o.afterFrame(world)) break;
+    if (QuitSignals::Requested()) break;
   }
   if (!o.screenshot.empty()) {
     auto target = HeadlessTarget::Create(o.width, o.height);
@@ -111,9 +113,12 @@ AppResult Application::RunWindowed(World& world, const AppOptions& o) {
   while (running) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) running = false;
       if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window->ToggleFullscreen();
       if (!o.deviceInput) continue;
+      // Phones send the app to the background without minimising a window.
+      if (e.type == SDL_APP_WILLENTERBACKGROUND) world.NotifyPause(true);
+      if (e.type == SDL_APP_DIDENTERFOREGROUND) world.NotifyPause(false);
       if (e.type == SDL_WINDOWEVENT) {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED: world.NotifyPause(true); break;
@@ -137,6 +142,7 @@ AppResult Application::RunWindowed(World& world, const AppOptions& o) {
     ++result.frames;
     if (o.afterFrame && !o.afterFrame(world)) running = false;
     if (o.frames >= 0 && result.frames >= o.frames) running = false;
+    if (QuitSignals::Requested()) running = false;
     // The last frame is read back before presenting: afterwards the back buffer is undefined.
     if (!running && !o.screenshot.empty() && !SaveWindowPng(window->Renderer(), o.screenshot)) result.exitCode = 1;
     SDL_RenderPresent(window->Renderer());
