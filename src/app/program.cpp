@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
 
 #include "app/animation_sheet_command.h"
 #include "app/command_line.h"
@@ -21,6 +24,20 @@ namespace inkfront {
 
 namespace {
 constexpr const char* kVersion = "0.1.0";
+
+// A fresh folder under the system's temporary folder, removed when the replay ends.
+struct ReplayDataFolder {
+  ReplayDataFolder() {
+    std::random_device rd;
+    path = std::filesystem::temp_directory_path() / ("inkfront-replay-" + std::to_string(rd()) + std::to_string(rd()));
+  }
+  ~ReplayDataFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+    ink::DataDir::Set({});
+  }
+  std::filesystem::path path;
+};
 constexpr const char* kFirstScene = "Destroyer 1";
 }  // namespace
 
@@ -43,12 +60,17 @@ int RunProgram(const std::vector<std::string>& args) {
   if (!o.assetsDir.empty()) ink::Assets::SetRoot(o.assetsDir);
   if (!o.dataDir.empty()) ink::DataDir::Set(o.dataDir);
   std::optional<RunRecording> replay;
+  std::unique_ptr<ReplayDataFolder> replayData;
   if (!o.replay.empty()) {
     replay = RunRecording::Load(o.replay);  // problems logged with the file and place
     if (!replay) return 1;
     o.scene = replay->scene;
     o.difficulty = replay->difficulty;
     o.seed = replay->seed;
+    // The recorded start profile in a folder of the replay's own: the player's save is left alone.
+    replayData = std::make_unique<ReplayDataFolder>();
+    if (!replay->WriteStart(replayData->path)) return 1;
+    ink::DataDir::Set(replayData->path);
   }
   // A recording names its seed; one drawn from the system is pinned so the replay seeds the same.
   if (!o.record.empty() && !o.seed) o.seed = ink::Random::SeedInUse();

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <memory>
 
 #include "app/battle_world.h"
@@ -39,6 +41,10 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
     app.headless = true;
   }
 
+  // What the run starts from, before anything of the game reads or writes the data folder.
+  std::map<std::string, std::string> start;
+  if (!o.record.empty()) start = RunRecording::CurrentStart();
+
   // Headless runs are silent by design; don't let the sound driver probe for hardware.
   if (app.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
   // Before anything opens: Ctrl+C and SIGTERM end the run through the quit hooks (the save file).
@@ -63,7 +69,8 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
   if (!o.record.empty()) {
     std::string difficulty(ink::EnumName(GameplayManager::CurrentDifficultyType()));
     for (char& c : difficulty) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    recorder = std::make_shared<RunRecorder>(world, RunRecording{o.scene, difficulty, ink::Random::SeedInUse(), {}});
+    recorder = std::make_shared<RunRecorder>(
+        world, RunRecording{o.scene, difficulty, ink::Random::SeedInUse(), std::move(start), {}});
     app.frameTime = [recorder](float dt) {
       recorder->EndFrame(dt);
       return dt;

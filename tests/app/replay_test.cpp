@@ -24,11 +24,14 @@ nlohmann::json ReadJson(const std::filesystem::path& p) {
   return nlohmann::json::parse(ink::ReadWholeFile(p).contents);
 }
 
-TEST(Replay, ARecordedBotBattlePlaysBackToTheSameReportEventForEvent) {
+TEST(Replay, ARecordedBotBattlePlaysBackToTheSameReportFromTheRecordedProfileLeavingTheSaveAlone) {
   ink::test::TempDir dir;
   const std::string rec = (dir.Path() / "run.json").string();
   const std::string first = (dir.Path() / "first.json").string(), again = (dir.Path() / "again.json").string();
   const std::string data = dir.Path().string();  // the player's real folder stays out of it
+  // A player with a save: the recording carries it, and the replay starts from it.
+  ASSERT_EQ(RunProgram({"--headless", "--data-dir", data, "--scene", "Destroyer 1", "--frames", "1"}), 0);
+  ASSERT_TRUE(ink::ReadWholeFile(dir.Path() / "Save.json").Ok());
   ASSERT_EQ(RunProgram({"--headless", "--data-dir", data, "--scene", "Destroyer 1", "--difficulty", "medium",
                         "--autoplay", "--frames", "900", "--seed", "11", "--record", rec, "--report", first}),
             0);
@@ -37,13 +40,15 @@ TEST(Replay, ARecordedBotBattlePlaysBackToTheSameReportEventForEvent) {
   EXPECT_EQ(recording["difficulty"], "medium");
   EXPECT_EQ(recording["seed"], 11);
   ASSERT_EQ(recording["frames"].size(), 900u);
+  const std::string saveAfterBattle = ink::ReadWholeFile(dir.Path() / "Save.json").contents;
+  ASSERT_FALSE(saveAfterBattle.empty()) << "the battle's earnings were saved";
   ASSERT_EQ(RunProgram({"--headless", "--data-dir", data, "--replay", rec, "--report", again}), 0);
+  EXPECT_EQ(ink::ReadWholeFile(dir.Path() / "Save.json").contents, saveAfterBattle)
+      << "a replay credits nothing to the player's own save";
   nlohmann::json a = ReadJson(first), b = ReadJson(again);
   ASSERT_GT(a["events"].size(), 5u) << "a battle took place";
   a.erase("bot");  // the bot's own tally; the replay has no bot
-  a.erase("profile");  // the profile carries over between the two runs in one process
-  b.erase("profile");
-  EXPECT_EQ(a.dump(), b.dump());
+  EXPECT_EQ(a.dump(), b.dump()) << "the same battle from the same profile, to the same profile";
 }
 
 TEST(Replay, ARecordingThatCannotBePlayedIsRefusedNamingTheFileAndPlace) {
@@ -64,6 +69,9 @@ TEST(Replay, ARecordingThatCannotBePlayedIsRefusedNamingTheFileAndPlace) {
        R"({"version": 1, "scene": "Destroyer 1", "difficulty": "easy", "seed": 1,
            "frames": [{"dt": 0.016, "events": [{"t": "key_down", "k": 100}, {"t": "telepathy"}]}]})",
        "frame 1, event 2: unknown event type 'telepathy'"},
+      {"a start file outside the data folder's own",
+       R"({"version": 1, "scene": "Destroyer 1", "difficulty": "easy", "seed": 1, "start": {"../../x": ""}, "frames": []})",
+       "start: '../../x' is no file a run starts from"},
       {"a key without its code",
        R"({"version": 1, "scene": "Destroyer 1", "difficulty": "easy", "seed": 1,
            "frames": [{"dt": 0.016, "events": [{"t": "key_up"}]}]})",

@@ -2,21 +2,48 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/constants.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event_json.h"
 #include "engine/input/input_system.h"
 #include "engine/object/world.h"
+#include "engine/storage/data_dir.h"
 #include "engine/storage/file_io.h"
+#include "engine/storage/preferences.h"
 
 namespace inkfront {
 
 namespace {
 // A step longer than this is no frame of a run (a stalled window runs at most this much).
 constexpr float kLongestStep = 1.0f;
+// The data folder's files a run starts from. Only these names are ever written back, so a
+// recording cannot place a file anywhere else.
+const std::vector<std::string>& StartFiles() {
+  static const std::vector<std::string> names{Constants::NAME_SAVE_FILE, std::string(ink::Preferences::kFileName)};
+  return names;
+}
 }  // namespace
+
+std::map<std::string, std::string> RunRecording::CurrentStart() {
+  std::map<std::string, std::string> out;
+  for (const std::string& name : StartFiles()) {
+    const ink::ReadResult read = ink::ReadWholeFile(ink::DataDir::Path(name));
+    if (read.Ok()) out[name] = read.contents;
+  }
+  return out;
+}
+
+bool RunRecording::WriteStart(const std::filesystem::path& folder) const {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  for (const auto& [name, contents] : start)
+    if (!ink::WriteFileAtomic(folder / name, contents)) return false;
+  return true;
+}
 
 nlohmann::json RunRecording::ToJson() const {
   nlohmann::json frameList = nlohmann::json::array();
@@ -25,7 +52,8 @@ nlohmann::json RunRecording::ToJson() const {
     if (!f.events.empty()) j["events"] = f.events;
     frameList.push_back(std::move(j));
   }
-  return {{"version", kVersion}, {"scene", scene}, {"difficulty", difficulty}, {"seed", seed}, {"frames", frameList}};
+  return {{"version", kVersion}, {"scene", scene},   {"difficulty", difficulty},
+          {"seed", seed},         {"start", start}, {"frames", frameList}};
 }
 
 std::optional<RunRecording> RunRecording::Load(const std::string& path) {
@@ -49,6 +77,16 @@ std::optional<RunRecording> RunRecording::Load(const std::string& path) {
     return fail("", "\"difficulty\" must be easy, medium or hard");
   if (!doc.contains("seed") || !doc["seed"].is_number_unsigned()) return fail("", "\"seed\" must be a whole number");
   r.seed = doc["seed"].get<std::uint64_t>();
+  if (doc.contains("start")) {
+    if (!doc["start"].is_object()) return fail("", "\"start\" must be an object");
+    for (const auto& [name, contents] : doc["start"].items()) {
+      const auto& names = StartFiles();
+      if (std::find(names.begin(), names.end(), name) == names.end())
+        return fail("start", "'" + name + "' is no file a run starts from");
+      if (!contents.is_string()) return fail("start", "'" + name + "' must be a text");
+      r.start[name] = contents.get<std::string>();
+    }
+  }
   if (!doc.contains("frames") || !doc["frames"].is_array()) return fail("", "\"frames\" must be a list");
   bool good = true;
   const auto& frames = doc["frames"];

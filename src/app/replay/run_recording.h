@@ -3,10 +3,15 @@
 // seed, and for every frame its time step and the input events that arrived before it (what a
 // person's devices or the bot sent, and the window's focus and minimise notices):
 //   { "version": 1, "scene": "Destroyer 1", "difficulty": "easy", "seed": 7,
+//     "start": { "Save.json": "...", "preferences.json": "..." },
 //     "frames": [ { "dt": 0.0166667, "events": [ { "t": "key_down", "k": 100 } ] }, ... ] }
-// Played back with the same build, the same start profile and the same data, the run repeats
-// frame for frame.
+// "start" holds the data folder's files as the run began (the profile and the choices that shape
+// the battle). A replay runs in a throw-away data folder made from them: the same profile, and the
+// player's own save never credited a second time. Played back with the same build and assets,
+// the run repeats frame for frame.
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -28,7 +33,13 @@ struct RunRecording {
   static constexpr int kVersion = 1;
   std::string scene, difficulty;
   std::uint64_t seed = 0;
+  std::map<std::string, std::string> start;  // data folder file name to contents
   std::vector<RecordedFrame> frames;
+
+  // The data folder's files that shape a run, as they are now.
+  static std::map<std::string, std::string> CurrentStart();
+  // Writes `start` into `folder` (created); false, logged, when it cannot.
+  bool WriteStart(const std::filesystem::path& folder) const;
 
   nlohmann::json ToJson() const;
   // A recording read from a file; nothing, with every problem logged naming the file and the
