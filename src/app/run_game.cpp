@@ -87,6 +87,9 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
   ink::AppResult result = ink::Application::Run(world, app);
   if (recorder && !recorder->Save(o.record) && result.exitCode == 0) result.exitCode = 1;
   if (recorder && result.exitCode == 0) std::printf("recorded: %s\n", o.record.c_str());
+  // The recorder lets go of the world's input while the world is still there.
+  app.frameTime = nullptr;
+  recorder.reset();
   if (bot) {
     bot->ReleaseAll();
     std::printf("%s\n", bot->Summary().c_str());
