@@ -28,6 +28,7 @@ std::string UsageText() {
   --report FILE          write a JSON report of the run
   --record FILE          record the run's input (with seed, scene and difficulty) to FILE
   --replay FILE          play a recorded run back, frame for frame
+  --keys F:KEY,...       press KEY at frame F (e.g. 30:Down,40:Return), through the real input
   --animation-sheet FILE render every stick-figure animation into one PNG
   --data-dir DIR         where the save file and preferences live
   --assets DIR           where the game's assets live
@@ -100,6 +101,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.record)) return r;
     } else if (a == "--replay") {
       if (!value(o.replay)) return r;
+    } else if (a == "--keys") {
+      if (!value(v)) return r;
+      o.keys = ParseKeyScript(v, r.error);
+      if (!r.error.empty()) return r;
     } else if (a == "--animation-sheet") {
       if (!value(o.animationSheet)) return r;
     } else if (a == "--size") {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/key_script.h"
+
 namespace inkfront {
 
 struct CommandLine {
@@ -23,6 +25,7 @@ struct CommandLine {
   std::string record;  // write the run's input, seed, scene and difficulty here
   std::string replay;  // play such a file back
   std::string animationSheet;
+  std::vector<ScriptedKey> keys;  // --keys: presses at given frames
   int width = 1280;
   int height = 720;
   bool fullscreen = false;

@@ -7,6 +7,7 @@
 #include "creatures/register_controls.h"
 #include "localization/register_localization.h"
 #include "meta/register_pickups.h"
+#include "meta/register_settings.h"
 #include "weapons/register_weapons.h"
 #include "engine/audio/register_audio.h"
 #include "engine/physics/register_physics.h"
@@ -30,6 +31,7 @@ void RegisterAllComponents() {
   RegisterLocalizationComponents();
   RegisterWeaponComponents();
   RegisterPickupComponents();
+  RegisterSettingsComponents();
   RegisterSpawnComponents();
   RegisterLevelComponents();
   RegisterControlComponents();

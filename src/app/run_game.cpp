@@ -10,10 +10,12 @@
 #include "app/battle_world.h"
 #include "app/bot/battle_report.h"
 #include "app/bot/bot.h"
+#include "app/key_script.h"
 #include "app/report/battle_log.h"
 #include "app/replay/run_recording.h"
 #include "app/report/run_report.h"
 #include "engine/app/application.h"
+#include "engine/app/url_opener.h"
 #include "engine/base/log.h"
 #include "engine/app/presentation.h"
 #include "engine/app/quit_signals.h"
@@ -47,6 +49,8 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
 
   // Headless runs are silent by design; don't let the sound driver probe for hardware.
   if (app.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // A headless run never starts a browser: it logs the address instead.
+  ink::UrlOpener::SetMode(app.headless ? ink::UrlOpener::Mode::Log : ink::UrlOpener::Mode::System);
   // Before anything opens: Ctrl+C and SIGTERM end the run through the quit hooks (the save file).
   ink::QuitSignals::Install();
   LoadGameData();
@@ -61,9 +65,12 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
   }
   // The bot presses keys before each frame reads its input, as a person's fingers would.
   std::shared_ptr<Bot> bot;
-  if (o.autoplay) {
-    bot = std::make_shared<Bot>();
-    app.beforeFrame = [bot](ink::World& w) { bot->Step(w); };
+  if (o.autoplay) bot = std::make_shared<Bot>();
+  if (bot || !o.keys.empty()) {
+    app.beforeFrame = [bot, keys = o.keys, frame = 0LL](ink::World& w) mutable {
+      PlayKeyScript(keys, frame++);
+      if (bot) bot->Step(w);
+    };
   }
   std::shared_ptr<RunRecorder> recorder;
   if (!o.record.empty()) {

@@ -6,10 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/spawner.h"
 #include "engine/object/assets.h"
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
+#include "engine/storage/file_io.h"
+#include "localization/caption_keys.h"
+#include "localization/localization_service.h"
 
 namespace inkfront {
 
@@ -27,6 +32,8 @@ int ValidateAssets() {
   namespace fs = std::filesystem;
   const fs::path root = ink::Assets::Root();
   int checked = 0, broken = 0;
+  const LanguageTable sheet =
+      SheetAdapter::Read(LocalizationService::ID_LOCALIZATION, LocalizationService::SHEETS_FOLDER).value_or(LanguageTable{});
   for (const char* folder : {"Scenes", "Prefabs"}) {
     std::error_code ec;
     if (!fs::is_directory(root / folder, ec)) continue;
@@ -37,6 +44,10 @@ int ValidateAssets() {
       std::vector<std::string> problems = ink::SceneLoader::Validate(relative);
       if (problems.empty() && std::string_view(folder) == "Scenes")
         problems = ValidateBattleScene(entry.path().stem().string());
+      // Bound captions: a key the sheet lacks would show as the bare key.
+      if (const ink::ReadResult file = ink::ReadWholeFile(entry.path()); file.Ok())
+        for (std::string& p : CheckCaptionKeys(nlohmann::json::parse(file.contents, nullptr, false), relative, sheet))
+          problems.push_back(std::move(p));
       for (const auto& problem : problems) {
         std::printf("%s\n", problem.c_str());
         ++broken;

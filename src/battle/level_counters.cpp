@@ -17,6 +17,9 @@
 #include "engine/time/clock.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/text.h"
+#include "engine/audio/audio_source.h"
+#include "meta/gameplay_manager.h"
+#include "meta/settings.h"
 #include "meta/user_manager.h"
 
 namespace inkfront {
@@ -82,6 +85,9 @@ void Level::Start() {
   ChangeAmountGrenade(0);
   ChangeAmountHealth(0);
   ink::Time::SetTimeScale(TimeScaleLevel);
+  // The player's choices hold from the first frame, also in a run that did not pass the menu.
+  Settings::ApplyProfile(GameplayManager::User());
+  if (backMusic && !Settings::Music) backMusic->SetVolume(0);
 
   const std::vector<ink::Text*> fonts{scoreText.Get(),     comboCountText.Get(), difficaltyLevelText.Get(),
                                       amountAllyText.Get(), amountEnemyText.Get(), killsCount.Get()};

@@ -16,6 +16,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "meta/gameplay_manager.h"
+#include "meta/rate_manager.h"
+#include "meta/settings.h"
 
 namespace inkfront {
 
@@ -40,6 +42,7 @@ bool Level::ShowResultTable(GameResult result, float timeDelay) {
     const std::int32_t next = LevelData.Number + 1;
     if (LevelData.Type == TypeLevel::Destroyer) user.LevelDOpenedCount = std::max(user.LevelDOpenedCount, next);
     if (LevelData.Type == TypeLevel::Mission) user.LevelMOpenedCount = std::max(user.LevelMOpenedCount, next);
+    RateManager::lastOpenedLevel = LevelData.Number;
   }
   Invoke("EndLevelShowTable", timeDelay);
   return true;
@@ -50,7 +53,7 @@ void Level::EndLevelShowTable() {
   tableShown_ = true;
   ended_ = true;  // a mission may open the table directly
   StopSpawners();
-  if (backMusic) backMusic->SetVolume(0.1f);
+  if (backMusic) backMusic->SetVolume(Settings::Music ? 0.1f : 0.f);
   SetActive(popUpResult, true);
   SetUpResultButton();
 

@@ -1,33 +1,26 @@
 #pragma once
 // PausePanel: how a battle is paused and resumed. The "Pause" action of the bindings (Escape, P,
 // the gamepad's Start) toggles the level's pause; losing the window's focus or being minimised
-// pauses it (never resumes it: the player comes back to the panel). It also keeps the panel's
-// texts ("Paused", restart, menu) in the current language. Nothing pauses once the result table
-// is open.
+// pauses it (never resumes it: the player comes back to the panel). Nothing pauses once the result
+// table is open. The panel's captions follow the language through their text bindings.
 #include "engine/object/registry.h"
-
-namespace ink {
-class Text;
-}
 
 namespace inkfront {
 
 class PausePanel : public ink::Component {
  public:
-  static void Describe(ink::TypeBuilder<PausePanel>& t);
+  static void Describe(ink::TypeBuilder<PausePanel>&) {}
 
-  ink::Ref<ink::Text> title, restartLabel, menuLabel;
-
-  void OnEnable() override;
   void Update() override;
+  void LateUpdate() override;
   void OnApplicationFocus(bool focused) override;
   void OnApplicationPause(bool paused) override;
 
-  // Pauses or resumes the level, as the pause key does.
-  static void Toggle();
-
  private:
-  void Translate();
+  // Whether the battle was paused when this frame began. The menus' navigator may already have
+  // pressed the panel's resume for the same Escape this frame: the key then only makes sure the
+  // battle runs, rather than pausing it again.
+  bool pausedBefore_ = false;
 };
 
 }  // namespace inkfront

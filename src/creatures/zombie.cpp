@@ -9,7 +9,7 @@
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
 #include "engine/time/clock.h"
-#include "weapons/blood_setting.h"
+#include "meta/settings.h"
 
 namespace inkfront {
 
@@ -65,7 +65,7 @@ void Zombie::Bite(int side) {
   args.BoneName = kBiteBone;
   player->ApplyDamage(args);
   if (audioSource) audioSource->Play();
-  if (BloodSetting::Enabled() && !bloodNormal.Empty() && player) {
+  if (Settings::Blood && !bloodNormal.Empty() && player) {
     const ink::Vec3 at = player->GetTransform().Position() + ink::Vec3{static_cast<float>(side) * -0.3f, 1.5f, 0};
     if (ink::GameObject* blood = ink::Instantiate(bloodNormal.path, at))
       if (ink::GameObject* first = blood->GetChild(0))

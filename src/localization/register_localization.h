@@ -2,7 +2,8 @@
 
 namespace inkfront {
 
-// Registers the localization's component types ("LocalizationService") for scenes and templates.
+// Registers the localization's component types ("LocalizationService",
+// "UITextInterpreter", "CopyTextLegacyToTmp", "ContentTarget", "LanguagePicker") for scenes and templates.
 void RegisterLocalizationComponents();
 
 }  // namespace inkfront

@@ -8,6 +8,7 @@
 #include "weapons/explosive.h"
 #include "weapons/fire_damager.h"
 #include "weapons/rocket.h"
+#include "weapons/shake_setting_controller.h"
 #include "weapons/target.h"
 #include "weapons/tracer_line.h"
 
@@ -27,6 +28,7 @@ void RegisterWeaponComponents() {
   r.Register<FireDamager>("FireDamager");
   r.Register<Blood>("Blood");
   r.Register<TracerLine>("TracerLine");
+  r.Register<ShakeSettingController>("ShakeSettingController");
 }
 
 }  // namespace inkfront

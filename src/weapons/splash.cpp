@@ -2,12 +2,12 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/scene_loader.h"
-#include "weapons/blood_setting.h"
+#include "meta/settings.h"
 
 namespace inkfront {
 
 bool Bleeds(const std::string& tagOwner, bool bossCarBleeds) {
-  if (!BloodSetting::Enabled()) return false;
+  if (!Settings::Blood) return false;
   if (tagOwner == "box" || tagOwner == "bomb") return false;
   return bossCarBleeds || tagOwner != "bossCar";
 }

@@ -51,10 +51,19 @@ TEST(BattlePause, EscapePAndTheGamepadsStartToggleThePanelWhichSaysPausedInTheLa
   Battle b;
   ASSERT_TRUE(Level::Instance);
   ASSERT_TRUE(b.level().popUpPause);
-  auto* panel = b.level().Owner().GetComponent<PausePanel>();
-  ASSERT_TRUE(panel && panel->title);
-  EXPECT_EQ(panel->title->text, "Paused");
-  EXPECT_EQ(panel->menuLabel->text, "Menu");
+  ASSERT_TRUE(b.level().Owner().GetComponent<PausePanel>());
+  b.level().Pause();
+  b.Frames(2);  // the captions take their language on their first frame
+  auto caption = [&](const char* object) -> std::string {
+    for (ink::Text* t : b.level().popUpPause->GetComponentsInChildren<ink::Text>())
+      if (t->Owner().Name() == object || (t->Owner().Parent() && t->Owner().Parent()->Name() == object)) return t->text;
+    return "(none)";
+  };
+  EXPECT_EQ(caption("Paused Caption"), "Paused");
+  EXPECT_EQ(caption("Restart Button"), "Restart");
+  EXPECT_EQ(caption("Menu Button"), "Menu");
+  b.level().UnPause();
+  b.Frames(2);
   const std::function<void(bool)> presses[] = {
       [](bool d) { ink::Input::InjectKey(ink::Key::Escape, d); },
       [](bool d) { ink::Input::InjectKey(ink::Key::P, d); },

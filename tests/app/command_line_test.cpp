@@ -34,5 +34,22 @@ TEST(CommandLine, ReadsEveryFlagAndRefusesBadValues) {
   }
 }
 
+TEST(CommandLine, KeyScriptReadsFramesAndKeyNamesInFrameOrder) {
+  auto ok = ParseCommandLine({"--keys", "40:Return,3:Down,5:Keypad Enter,5:escape"});
+  ASSERT_TRUE(ok.error.empty()) << ok.error;
+  ASSERT_EQ(ok.options.keys.size(), 4u);
+  EXPECT_EQ(ok.options.keys[0].frame, 3);
+  EXPECT_EQ(ok.options.keys[0].key, ink::Key::Down);
+  EXPECT_EQ(ok.options.keys[1].key, ink::Key::KeypadEnter);
+  EXPECT_EQ(ok.options.keys[2].key, ink::Key::Escape);
+  EXPECT_EQ(ok.options.keys[3].frame, 40);
+
+  for (const char* bad : {"", "Down", "x:Down", "3:", "3:NoSuchKey", "-2:Down", "3:Down,,4:Up", "3 :Down"}) {
+    auto r = ParseCommandLine({"--keys", bad});
+    EXPECT_NE(r.error.find("--keys needs FRAME:KEY"), std::string::npos) << "'" << bad << "': " << r.error;
+    EXPECT_TRUE(r.options.keys.empty()) << bad;
+  }
+}
+
 }  // namespace
 }  // namespace inkfront

@@ -16,12 +16,16 @@
 #include "battle/level_text.h"
 #include "battle/register_level.h"
 #include "creatures/creature_fixture.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/storage/data_dir.h"
 #include "engine/time/clock.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "meta/gameplay_manager.h"
+#include "meta/rate_manager.h"
+#include "meta/settings.h"
 
 namespace inkfront::test {
 namespace {
@@ -220,6 +224,44 @@ TEST_F(LevelResult, MissionWinOpensTheNextMissionOnlyWhenHigher) {
     local.level->ShowResultTable(GameResult::Win, 1);
     EXPECT_EQ(GameplayManager::User().LevelMOpenedCount, c.expected) << c.number;
   }
+}
+
+TEST_F(LevelResult, EveryWonLevelLeavesItsNumberForTheRatingPromptALossDoesNot) {
+  struct Case {
+    TypeLevel type;
+    GameResult result;
+    std::int32_t number, expected;
+  };
+  for (const Case c : {Case{TypeLevel::Destroyer, GameResult::Win, 5, 5}, Case{TypeLevel::Mission, GameResult::Win, 1, 1},
+                       Case{TypeLevel::Destroyer, GameResult::Lose, 10, 0}}) {
+    CreatureWorld local;
+    RateManager::lastOpenedLevel = 0;
+    Level::LevelData = {c.type, DifficultyType::Easy, "Rated", c.number};
+    local.level->ShowResultTable(c.result, 1);
+    EXPECT_EQ(RateManager::lastOpenedLevel, c.expected) << c.number;
+  }
+  RateManager::lastOpenedLevel = 0;
+}
+
+TEST_F(LevelResult, ProfilesSoundAndMusicOffHoldInABattleThatDidNotPassTheMenu) {
+  UserSO& user = GameplayManager::User();
+  user.Sound = false;
+  user.Music = false;
+  auto* music = w.world.CreateObject("Music")->AddComponent<ink::AudioSource>();
+  music->volume = 0.45f;
+  w.level->backMusic = music;
+  Enemies(1);
+  w.Frames(1);
+  EXPECT_FALSE(Settings::Sound);
+  EXPECT_EQ(ink::AudioSystem::Of(w.world).ListenerVolume(), 0.f);
+  EXPECT_EQ(music->volume, 0.f);
+  Kill("enemy");
+  Seconds(Level::kResultDelay);
+  ASSERT_TRUE(w.level->TableShown());
+  EXPECT_EQ(music->volume, 0.f) << "the result table's quieter music stays off";
+
+  user.Sound = user.Music = true;
+  Settings::ApplyProfile(user);
 }
 
 TEST_F(LevelResult, LostMissionShowsItsBriefing) {

@@ -11,7 +11,7 @@
 #include "engine/text/utf8.h"
 #include "engine/ui/text.h"
 #include "localization/localization_service.h"
-#include "support/temp_dir.h"
+#include "localization/localization_world.h"
 
 namespace inkfront {
 namespace {
@@ -25,48 +25,9 @@ constexpr const char* kSheet =
     "only_english,Only English,,\n"
     "nowhere,,,\n";
 
-class Localization : public ::testing::Test {
+class Localization : public LocalizationWorld {
  protected:
-  void SetUp() override {
-    root_ = ink::Assets::Root();
-    assets_.Write("Sheets/localization.csv", kSheet);
-    ink::Assets::SetRoot(assets_.Path());
-    ink::DataDir::Set(data_.Path());
-    ink::Preferences::Reload();
-    SetDeviceLanguage("xx_XX");
-    ink::Log::Clear();
-  }
-  void TearDown() override {
-    world_.reset();
-    ink::Assets::SetRoot(root_);
-    ink::Preferences::Reload();
-    ink::DataDir::Set({});
-  }
-
-  static void SetDeviceLanguage(const char* locale) {
-    setenv("LANGUAGE", locale, 1);
-    setenv("LC_ALL", locale, 1);
-    setenv("LANG", locale, 1);
-  }
-
-  // A fresh run: a new world whose first scene creates the service.
-  LocalizationService* Start(std::function<void(LocalizationService&)> configure = {}) {
-    world_.reset();
-    world_ = std::make_unique<ink::World>();
-    return Create(configure);
-  }
-  LocalizationService* Create(std::function<void(LocalizationService&)> configure = {}) {
-    world_->BeginBatch();
-    auto* service = world_->CreateObject("Localization")->AddComponent<LocalizationService>();
-    service->languageGames.push_back({L::Turkish, "Turkish", "English", "English"});
-    if (configure) configure(*service);
-    world_->EndBatch();
-    return service;
-  }
-
-  ink::test::TempDir assets_, data_;
-  std::filesystem::path root_;
-  std::unique_ptr<ink::World> world_;
+  Localization() : LocalizationWorld(kSheet) { extraLanguages_.push_back({L::Turkish, "Turkish", "English", "English"}); }
 };
 
 TEST_F(Localization, LooksUpWithFallbacksAndExactLogTexts) {

@@ -23,7 +23,7 @@
 #include "engine/time/clock.h"
 #include "meta/gameplay_manager.h"
 #include "weapons/battle_layers.h"
-#include "weapons/blood_setting.h"
+#include "meta/settings.h"
 #include "weapons/gun.h"
 #include "weapons/infinite_ammo.h"
 #include "weapons/register_weapons.h"
@@ -83,7 +83,7 @@ struct Battle {
     level = world.CreateObject("Level")->AddComponent<Level>();
     Level::IsWin = false;
     InfiniteAmmo::SetBattle(false);
-    BloodSetting::SetEnabled(true);
+    Settings::Blood = true;
     GameplayManager::SetUser(std::make_shared<UserSO>());
     ink::Random::Seed(7);
     ink::Time::SetTimeScale(1);
@@ -91,7 +91,7 @@ struct Battle {
   ~Battle() {
     Level::IsWin = false;
     InfiniteAmmo::SetBattle(false);
-    BloodSetting::SetEnabled(true);
+    Settings::Blood = true;
   }
 
   void Frames(int n) {

@@ -9,6 +9,7 @@
 #include "engine/text/text_draw.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/sdl_ui_painter.h"
+#include "engine/ui/ui_navigator.h"
 #include "engine/ui/ui_system.h"
 
 namespace ink {
@@ -17,6 +18,7 @@ Presentation& Presentation::Install(World& world) {
   if (auto* p = world.GetSystem<Presentation>()) return *p;
   Input::Install(world);
   PointerRouter::Install(world);
+  UiNavigator::Of(world);  // after the input system: it reads the frame's keys
   PhysicsWorld::Of(world);
   AudioSystem::Of(world);
   RenderSystem& render = RenderSystem::Of(world);

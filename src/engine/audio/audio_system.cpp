@@ -13,7 +13,18 @@ AudioSystem& AudioSystem::Of(World& world) {
   return *world.AddSystem(std::make_unique<AudioSystem>());
 }
 
+float& AudioSystem::StartVolume() {
+  static float volume = 1;
+  return volume;
+}
+
+void AudioSystem::SetRunListenerVolume(World& world, float volume) {
+  StartVolume() = std::clamp(volume, 0.0f, 1.0f);
+  if (auto* a = world.GetSystem<AudioSystem>()) a->SetListenerVolume(volume);
+}
+
 AudioSystem::AudioSystem() {
+  device_.SetListenerVolume(StartVolume());
   device_.Open();
   player_ = std::make_unique<SoundPlayer>(device_);
   namespace fs = std::filesystem;

@@ -26,8 +26,12 @@ class AudioSystem final : public WorldSystem {
 
   float ListenerVolume() const { return device_.ListenerVolume(); }
   void SetListenerVolume(float volume) { device_.SetListenerVolume(volume); }
+  // The listener volume of the run: the world's audio, if it is open, takes it at once, and audio
+  // opened later starts with it (the player's "sound off" holds before the first sound plays).
+  static void SetRunListenerVolume(World& world, float volume);
 
  private:
+  static float& StartVolume();
   AudioDevice device_;
   std::unique_ptr<SoundPlayer> player_;
   ClipLibrary clips_;

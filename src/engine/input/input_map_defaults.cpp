@@ -23,6 +23,12 @@ InputMap InputMap::Defaults() {
   m.SetAction("SwapWeapon", {{K::Q}, {}, {B::Y}});
   m.SetAction("PickUp", {{K::E}, {}, {}});
   m.SetAction("Pause", {{K::Escape, K::P}, {}, {B::Start}});
+  m.SetAction("UiUp", {{K::Up}, {}, {B::DpadUp}});
+  m.SetAction("UiDown", {{K::Down}, {}, {B::DpadDown}});
+  m.SetAction("UiLeft", {{K::Left}, {}, {B::DpadLeft}});
+  m.SetAction("UiRight", {{K::Right}, {}, {B::DpadRight}});
+  m.SetAction("UiSubmit", {{K::Return, K::KeypadEnter, K::Space}, {}, {B::A}});
+  m.SetAction("UiBack", {{K::Escape, K::Backspace}, {}, {B::B}});
   return m;
 }
 

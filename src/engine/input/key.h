@@ -20,6 +20,7 @@ enum class Key : std::int32_t {
   A = 'a', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   F1 = detail::kScancodeKey | 58, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Right = detail::kScancodeKey | 79, Left, Down, Up,
+  KeypadEnter = detail::kScancodeKey | 88,
   LeftCtrl = detail::kScancodeKey | 224, LeftShift, LeftAlt, LeftGui, RightCtrl, RightShift, RightAlt,
 };
 

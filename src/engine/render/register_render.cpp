@@ -2,6 +2,7 @@
 
 #include "engine/object/registry.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_shake.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -10,6 +11,7 @@ namespace ink {
 void RegisterRenderComponents() {
   auto& r = ComponentRegistry::Instance();
   r.Register<Camera>("Camera");
+  r.Register<CameraShake>("CameraShake");
   r.Register<SpriteRenderer>("SpriteRenderer");
   r.Register<ParticleSystem>("ParticleSystem");
 }

@@ -51,8 +51,9 @@ void RenderSystem::DrawFrame() {
   Color background{0.93f, 0.92f, 0.88f, 1};
   camera_ = Camera2D({0, 0}, 6, width_, height_);
   if (Camera* cam = Camera::Main(world_)) {
-    Vec3 p = cam->GetTransform().Position();
-    camera_ = Camera2D({p.x, p.y}, cam->orthographicSize, width_, height_);
+    const Vec3 p = cam->GetTransform().Position();
+    const Vec2 shake = cam->ShakeOffset();
+    camera_ = Camera2D({p.x + shake.x, p.y + shake.y}, cam->orthographicSize, width_, height_);
     background = cam->background;
   }
   SDL_SetRenderDrawColor(renderer_, background.R8(), background.G8(), background.B8(), 255);

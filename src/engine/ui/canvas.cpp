@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/object/game_object.h"
@@ -19,6 +20,8 @@ bool InsideClips(const UiNodes& nodes, int index, Vec2 screenPx) {
 
 float Canvas::ScaleFactor(Vec2 screenPx) const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenPx.x <= 0 || screenPx.y <= 0) return 1;
+  if (screenMatchMode == ScreenMatchMode::Expand)
+    return std::min(screenPx.x / referenceResolution.x, screenPx.y / referenceResolution.y);
   const float logW = std::log2(screenPx.x / referenceResolution.x);
   const float logH = std::log2(screenPx.y / referenceResolution.y);
   return std::exp2(mathf::Lerp(logW, logH, mathf::Clamp01(matchWidthOrHeight)));

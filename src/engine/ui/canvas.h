@@ -3,12 +3,17 @@
 // by default, in reference pixels) and the whole canvas is scaled to the window:
 //   scale = 2^lerp(log2(windowW / refW), log2(windowH / refH), matchWidthOrHeight)
 // so 0 matches the width, 1 the height and the default 0.5 sits between them (a wide phone keeps
-// the layout's height nearly, a tall tablet its width). The canvas rectangle itself is the whole
-// window, window / scale reference pixels large, so anchors to its corners stay at the corners.
+// the layout's height nearly, a tall tablet its width). With screenMatchMode Expand the scale is
+//   scale = min(windowW / refW, windowH / refH)
+// instead: the whole reference rectangle always fits, so a layout that holds together at 1920×1080
+// holds at every shape (18:9 phones, 4:3 tablets), the extra room going between the edges.
+// The canvas rectangle itself is the whole window, window / scale reference pixels large, so
+// anchors to its corners stay at the corners.
 //
 // Canvases draw in ascending sortOrder (equal orders: in hierarchy order) above the world; inside
 // one canvas later siblings draw on top of earlier ones. A canvas nested under another is its own
 // root and is laid out against the whole window.
+#include "engine/base/enum_traits.h"
 #include "engine/base/math.h"
 #include "engine/object/component.h"
 #include "engine/object/registry.h"
@@ -17,17 +22,29 @@
 
 namespace ink {
 
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+
+template <>
+struct EnumTraits<ScreenMatchMode> {
+  static constexpr std::array<std::pair<ScreenMatchMode, std::string_view>, 2> values{{
+      {ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+      {ScreenMatchMode::Expand, "Expand"},
+  }};
+};
+
 class Canvas : public Component {
  public:
   static void Describe(TypeBuilder<Canvas>& t) {
     t.Field("sortOrder", &Canvas::sortOrder)
         .Field("referenceResolution", &Canvas::referenceResolution)
-        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("screenMatchMode", &Canvas::screenMatchMode);
   }
 
   int sortOrder = 0;
   Vec2 referenceResolution{1920, 1080};
   float matchWidthOrHeight = 0.5f;
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
 
   // Window pixels per reference pixel for a window of `screenPx` pixels.
   float ScaleFactor(Vec2 screenPx) const;

@@ -13,6 +13,10 @@ class Selectable : public UiBehaviour {
 
   bool Interactable() const override { return interactable; }
   bool IsPressed() const { return !pressedBy_.empty(); }
+  // A press from the keyboard or a gamepad on the focused control: a click, if interactable.
+  void Submit() {
+    if (IsInteractable()) OnClick();
+  }
 
   void OnUiPress(const PointerEvent& e) override;
   void OnUiRelease(const PointerEvent& e) override;

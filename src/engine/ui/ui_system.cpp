@@ -129,6 +129,7 @@ void UiSystem::DrawAll() {
   LayOut();
   if (!painter_) return;
   for (Canvas* c : Canvases()) Draw(*c);
+  for (const Overlay& overlay : overlays_) overlay(*painter_);
   painter_->Flush();
 }
 

@@ -55,6 +55,9 @@ class UiSystem final : public WorldSystem {
   // Draws every active canvas now, through the painter. The world renderer calls this after the
   // world, as its overlay, so the world's own Render pass leaves the UI alone.
   void DrawAll();
+  // Drawn after every canvas, in the order added (the keyboard focus ring).
+  using Overlay = std::function<void(UiPainter&)>;
+  void AddOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
   void SceneUnloading() override { pointers_.clear(); }
 
  private:
@@ -70,6 +73,7 @@ class UiSystem final : public WorldSystem {
   UiPainter* painter_ = nullptr;
   Fallback fallback_;
   std::map<int, Pointer> pointers_;
+  std::vector<Overlay> overlays_;
 };
 
 }  // namespace ink

@@ -29,6 +29,29 @@ TEST_F(LayoutTest, TopRightButtonStaysInTheCornerAtEveryWindowSize) {
   }
 }
 
+TEST_F(LayoutTest, ExpandKeepsTheWholeReferenceRectangleOnScreenAtEveryShape) {
+  canvas->screenMatchMode = ScreenMatchMode::Expand;
+  // Corner pieces 900 wide at the top: side by side they fill the 1920 reference width exactly.
+  GameObject* left = Rect("Left", {0, 1}, {60, -20}, {900, 100});
+  GameObject* right = Rect("Right", {1, 1}, {-60, -20}, {900, 100});
+  struct Case {
+    Vec2 window;
+    float scale;
+  } cases[] = {{{1920, 1080}, 1}, {{2160, 1080}, 1}, {{1024, 768}, 1024.f / 1920}, {{1440, 720}, 720.f / 1080}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.window.x << "x" << c.window.y);
+    EXPECT_NEAR(canvas->ScaleFactor(c.window), c.scale, 1e-4);
+    ui.SetScreenSize(c.window);
+    ui.LayOut();
+    const ScreenRect l = left->GetComponent<UiRect>()->ScreenBounds();
+    const ScreenRect r = right->GetComponent<UiRect>()->ScreenBounds();
+    EXPECT_LE(l.Right(), r.x + 1e-3f) << "the two never meet";
+    EXPECT_GE(l.x, 0);
+    EXPECT_LE(r.Right(), c.window.x + 1e-3f);
+    EXPECT_LE(l.Bottom(), c.window.y);
+  }
+}
+
 TEST_F(LayoutTest, ChildrenSitInsideStretchedParentsAndFollowScaleAndRotation) {
   // A bottom bar stretched across the width, 100 high, with a child centred in it.
   GameObject* bar = world.CreateObject("Bar", canvasObject);

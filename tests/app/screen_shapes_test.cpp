@@ -1,0 +1,112 @@
+// The battle's HUD and touch controls and the menu's panels from the real templates, laid out at
+// the screen shapes of phones and tablets: every control lies on the screen and none covers
+// another.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/registration.h"
+#include "engine/base/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/scene_loader.h"
+#include "engine/object/world.h"
+#include "engine/storage/data_dir.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
+#include "meta/settings.h"
+#include "meta/rate_manager.h"
+#include "support/temp_dir.h"
+
+namespace inkfront {
+namespace {
+
+struct Placed {
+  std::string name;
+  ink::ScreenRect rect;
+};
+
+bool Overlap(const ink::ScreenRect& a, const ink::ScreenRect& b) {
+  return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+}
+
+// The visible top-level pieces of a canvas template: panels and controls, not the full-screen
+// layers (bars, damage numbers, the blood border) that hold no control.
+std::vector<Placed> Pieces(ink::GameObject& root) {
+  std::vector<Placed> out;
+  for (ink::GameObject* child : root.Children()) {
+    auto* rect = child->GetComponent<ink::UiRect>();
+    if (!child->ActiveInHierarchy() || !rect || rect->anchorMin != rect->anchorMax) continue;
+    out.push_back({child->Name(), rect->ScreenBounds()});
+  }
+  return out;
+}
+
+class ScreenShapes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterAllComponents();
+    ink::DataDir::Set(data_.Path());
+  }
+  void TearDown() override { ink::DataDir::Set({}); }
+  ink::test::TempDir data_;
+};
+
+const ink::Vec2 kShapes[] = {{1920, 1080}, {1280, 720}, {2160, 1080}, {2340, 1080}, {1440, 720},
+                             {1440, 1080}, {1024, 768}, {2048, 1536}};
+
+TEST_F(ScreenShapes, HudAndTouchControlsStayOnScreenWithoutCoveringEachOther) {
+  ink::World world;
+  ink::Log::MuteEcho();
+  ink::GameObject* hud = ink::Instantiate("Prefabs/Battle/HUD");
+  ink::GameObject* controls = ink::Instantiate("Prefabs/Battle/Controls");
+  ink::Log::SetEcho(ink::LogLevel::Warning);
+  ASSERT_TRUE(hud && controls);
+  hud->Find("Weapon Pick-up")->SetActive(true);  // shown whenever a weapon lies at the soldier's feet
+  ink::UiSystem& ui = ink::UiSystem::Of(world);
+  for (ink::Vec2 shape : kShapes) {
+    SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+    ui.SetScreenSize(shape);
+    ui.LayOut();
+    std::vector<Placed> all = Pieces(*hud);
+    for (const Placed& p : Pieces(*controls)) all.push_back(p);
+    ASSERT_EQ(all.size(), 17u) << "seven HUD pieces and ten touch controls";
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const ink::ScreenRect& r = all[i].rect;
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.Right() <= shape.x && r.Bottom() <= shape.y) << all[i].name << " is cut";
+      for (std::size_t j = i + 1; j < all.size(); ++j)
+        EXPECT_FALSE(Overlap(r, all[j].rect)) << all[i].name << " covers " << all[j].name;
+    }
+  }
+}
+
+TEST_F(ScreenShapes, MenuPanelsFitEveryShape) {
+  ink::World world;
+  ink::GameObject* canvas = world.CreateObject("Menu Canvas");
+  canvas->AddComponent<ink::Canvas>()->screenMatchMode = ink::ScreenMatchMode::Expand;
+  canvas->AddComponent<ink::UiRect>();
+  auto* stretch = canvas->GetComponent<ink::UiRect>();
+  stretch->anchorMin = {0, 0};
+  stretch->anchorMax = {1, 1};
+  stretch->sizeDelta = {0, 0};
+  ink::GameObject* settings = ink::Instantiate("Prefabs/Menu/Settings Panel", canvas);
+  ink::GameObject* rate = ink::Instantiate("Prefabs/Menu/Rate Panel", canvas);
+  ASSERT_TRUE(settings && rate);
+  settings->GetComponent<Settings>()->Open();
+  rate->GetComponent<RateManager>()->Open();
+  ink::UiSystem& ui = ink::UiSystem::Of(world);
+  for (ink::Vec2 shape : kShapes) {
+    SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+    ui.SetScreenSize(shape);
+    ui.LayOut();
+    for (ink::GameObject* card : {settings->Find("Shade/Card"), rate->Find("Shade/Card")}) {
+      ASSERT_NE(card, nullptr);
+      const ink::ScreenRect r = card->GetComponent<ink::UiRect>()->ScreenBounds();
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.Right() <= shape.x && r.Bottom() <= shape.y) << card->Parent()->Parent()->Name();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace inkfront
