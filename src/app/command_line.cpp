@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace inkfront {
@@ -23,7 +24,8 @@ std::string UsageText() {
   --headless             run without a window, at a fixed 1/60 s per frame
   --frames N             stop after N frames
   --seed N               seed the game's random generator (same seed, same battle)
-  --autoplay             a bot plays
+  --autoplay             a bot plays (from the menu: the campaign, through the menu's controls)
+  --levels N             with --autoplay from the menu: stop after N battles
   --screenshot FILE      write the last frame as a PNG
   --report FILE          write a JSON report of the run
   --record FILE          record the run's input (with seed, scene and difficulty) to FILE
@@ -81,6 +83,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return r;
       }
       o.frames = n;
+    } else if (a == "--levels") {
+      if (!value(v)) return r;
+      long long n = 0;
+      if (!ParseNumber(v, n) || n < 1) {
+        r.error = "--levels needs a whole number of at least 1, not '" + v + "'";
+        return r;
+      }
+      o.levels = static_cast<int>(std::min<long long>(n, 1'000'000));
     } else if (a == "--seed") {
       if (!value(v)) return r;
       unsigned long long n = 0;

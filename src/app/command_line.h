@@ -16,6 +16,7 @@ struct CommandLine {
   bool validate = false;          // "inkfront validate": check every asset and exit
   std::string scene;              // empty: the first scene of the game
   std::optional<long long> frames;
+  std::optional<int> levels;      // battles the campaign bot plays before the run ends
   std::optional<unsigned long long> seed;
   std::string dataDir;
   std::string assetsDir;

@@ -9,6 +9,7 @@
 
 #include "app/animation_sheet_command.h"
 #include "app/command_line.h"
+#include "app/launch_clock.h"
 #include "app/registration.h"
 #include "app/replay/run_recording.h"
 #include "app/run_game.h"
@@ -38,10 +39,11 @@ struct ReplayDataFolder {
   }
   std::filesystem::path path;
 };
-constexpr const char* kFirstScene = "Destroyer 1";
+constexpr const char* kFirstScene = "Menu";
 }  // namespace
 
 int RunProgram(const std::vector<std::string>& args) {
+  MarkLaunch();
   ParseResult parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "inkfront: %s\n", parsed.error.c_str());

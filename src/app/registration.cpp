@@ -6,7 +6,9 @@
 #include "battle/register_spawn.h"
 #include "creatures/register_controls.h"
 #include "localization/register_localization.h"
+#include "meta/register_menu.h"
 #include "meta/register_pickups.h"
+#include "meta/register_progression.h"
 #include "meta/register_settings.h"
 #include "weapons/register_weapons.h"
 #include "engine/audio/register_audio.h"
@@ -35,6 +37,8 @@ void RegisterAllComponents() {
   RegisterSpawnComponents();
   RegisterLevelComponents();
   RegisterControlComponents();
+  RegisterProgressionComponents();
+  RegisterMenuComponents();
 }
 
 }  // namespace inkfront

@@ -10,7 +10,9 @@
 #include "app/battle_world.h"
 #include "app/bot/battle_report.h"
 #include "app/bot/bot.h"
+#include "app/bot/campaign_bot.h"
 #include "app/key_script.h"
+#include "app/launch_clock.h"
 #include "app/report/battle_log.h"
 #include "app/replay/run_recording.h"
 #include "app/report/run_report.h"
@@ -29,6 +31,12 @@
 #include "weapons/battle_layers.h"
 
 namespace inkfront {
+
+namespace {
+constexpr const char* kMenuScene = "Menu";
+// Ten minutes of game time at 60 frames a second.
+constexpr long long kCampaignFramesPerBattle = 10LL * 60 * 60;
+}  // namespace
 
 int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
   ink::AppOptions app;
@@ -63,12 +71,26 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
     std::fprintf(stderr, "inkfront: scene '%s' could not be loaded\n", o.scene.c_str());
     return 1;
   }
-  // The bot presses keys before each frame reads its input, as a person's fingers would.
+  // The bot presses keys before each frame reads its input, as a person's fingers would. From the
+  // menu it plays the campaign through the menu's controls; started in a level, that one battle.
+  const nlohmann::json profileBefore = ProfileJson();
   std::shared_ptr<Bot> bot;
-  if (o.autoplay) bot = std::make_shared<Bot>();
-  if (bot || !o.keys.empty()) {
-    app.beforeFrame = [bot, keys = o.keys, frame = 0LL](ink::World& w) mutable {
+  std::shared_ptr<CampaignBot> campaign;
+  if (o.autoplay && world.ActiveSceneName() == kMenuScene) {
+    CampaignBot::Options options;
+    options.difficulty = GameplayManager::CurrentDifficultyType();
+    options.levels = o.levels.value_or(1);
+    campaign = std::make_shared<CampaignBot>(options);
+    app.afterFrame = [campaign](ink::World&) { return !campaign->Finished(); };
+    // Until the battles are played, with a generous ceiling for a bot that cannot win.
+    if (!o.frames) app.frames = static_cast<long long>(options.levels) * kCampaignFramesPerBattle;
+  } else if (o.autoplay) {
+    bot = std::make_shared<Bot>();
+  }
+  if (bot || campaign || !o.keys.empty()) {
+    app.beforeFrame = [bot, campaign, keys = o.keys, frame = 0LL](ink::World& w) mutable {
       PlayKeyScript(keys, frame++);
+      if (campaign) campaign->Step(w);
       if (bot) bot->Step(w);
     };
   }
@@ -91,6 +113,15 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
     app.beforeFrame = [player, frame](ink::World& w) { player->Feed(w, *frame); };
     app.frameTime = [player, frame](float) { return player->FrameTime((*frame)++); };
   }
+  // The launch figure: the first frame the menu has run, its controls ready for a press.
+  auto afterFrame = app.afterFrame;
+  app.afterFrame = [afterFrame, printed = false](ink::World& w) mutable {
+    if (!printed && GameplayManager::Instance && w.ActiveSceneName() == kMenuScene) {
+      printed = true;
+      std::printf("menu interactive %.1f ms after launch\n", SecondsSinceLaunch() * 1000);
+    }
+    return afterFrame ? afterFrame(w) : true;
+  };
   ink::AppResult result = ink::Application::Run(world, app);
   if (recorder && !recorder->Save(o.record) && result.exitCode == 0) result.exitCode = 1;
   if (recorder && result.exitCode == 0) std::printf("recorded: %s\n", o.record.c_str());
@@ -101,11 +132,23 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
     bot->ReleaseAll();
     std::printf("%s\n", bot->Summary().c_str());
   }
+  if (campaign) {
+    campaign->ReleaseAll();
+    std::printf("campaign bot: %zu battles%s%s\n", campaign->Battles().size(),
+                campaign->Trouble().empty() ? "" : "; stopped: ", campaign->Trouble().c_str());
+  }
   if (!o.report.empty()) {
     RunFacts facts{world.ActiveSceneName(), std::string(ink::EnumName(GameplayManager::CurrentDifficultyType())),
                    ink::Random::SeedInUse(), result.frames};
     nlohmann::json report = MakeRunReport(world, facts, log);
-    nlohmann::json standing = BattleTallyJson(world, bot.get());
+    if (campaign) {
+      report["profileBefore"] = profileBefore;
+      report["profileAfter"] = ProfileJson();
+      report["battles"] = campaign->BattlesJson();
+      report["purchases"] = campaign->Shopper().PurchasesJson();
+      if (!campaign->Trouble().empty()) report["campaignStopped"] = campaign->Trouble();
+    }
+    nlohmann::json standing = BattleTallyJson(world, campaign ? &campaign->BattleBot() : bot.get());
     report["standing"] = {{"alive", standing["alive"]}, {"dead", standing["dead"]}, {"playerHealth", standing["playerHealth"]}};
     if (standing.contains("bot")) report["bot"] = standing["bot"];
     if (WriteRunReport(o.report, report)) {

@@ -7,9 +7,13 @@
 namespace inkfront {
 
 void LevelDeclaration::Awake() {
-  Level::LevelData.Type = Type;
-  Level::LevelData.Number = Number;
-  Level::LevelData.SceneName = Owner().GetWorld().ActiveSceneName();
+  const std::string& scene = Owner().GetWorld().ActiveSceneName();
+  // Chosen on the campaign map (or restarted): the entry's level data stands.
+  if (Level::LevelData.SceneName != scene) {
+    Level::LevelData.Type = Type;
+    Level::LevelData.Number = Number;
+    Level::LevelData.SceneName = scene;
+  }
   Level::LevelData.Difficulty = GameplayManager::CurrentDifficultyType();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // LevelDeclaration: which level a battle scene is, authored with the scene. When a scene is
 // started by name (the command line, a designer's test run) rather than from the campaign map,
-// this is what fills Level::LevelData; the chosen difficulty is kept.
+// this is what fills Level::LevelData; a level chosen on the map keeps the entry's data. The chosen
+// difficulty is kept either way.
 #include <cstdint>
 
 #include "core/enums.h"

@@ -15,6 +15,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "meta/chest/chest_manager.h"
 #include "meta/gameplay_manager.h"
 #include "meta/rate_manager.h"
 #include "meta/settings.h"
@@ -88,7 +89,7 @@ void Level::SetUpResultButton() {
     action = [this] { Restart(); };
   } else {
     if (finalClip) finalClip->PlayOneShot(win);
-    GameplayManager::User().KeyCount += 1;
+    ChestManager::AddKey(1);
     label = LevelText("continue");
     action = [this] { LoadMenu(); };
   }

@@ -69,7 +69,7 @@ class Reader {
           if (id.is_string() && c->Id == id.get<std::string>() && c->Type == expected[k]) skin->Clots[k] = c;
         if (!skin->Clots[k]) {
           Problem(where, "'Clots'[" + std::to_string(k) + "]: no " + std::string(ink::EnumName(expected[k])) +
-                             " entry " + id.dump() + " in clothsSo");
+                             " entry " + ink::JsonExcerpt(id) + " in clothsSo");
           ok = false;
         }
       }
@@ -94,7 +94,7 @@ class Reader {
   template <class T, class Check>
   std::shared_ptr<T> Entry(const ink::Json& entry, const std::string& where, Check check) {
     if (!entry.is_object()) {
-      Problem(where, "expected an object, got " + entry.dump().substr(0, 60));
+      Problem(where, "expected an object, got " + ink::JsonExcerpt(entry));
       return nullptr;
     }
     bool ok = true;

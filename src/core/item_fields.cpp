@@ -1,4 +1,5 @@
 #include "core/item_fields.h"
+#include "engine/object/assets.h"
 
 namespace ink {
 
@@ -7,10 +8,10 @@ void FieldCodec<std::shared_ptr<inkfront::SkinSO>>::Read(const Json& v, std::sha
   out.reset();
   if (v.is_null()) return;
   if (!v.is_object() || !v.contains("Clots") || v.size() != 1)
-    throw FieldError("expected {\"Clots\": [helmet, backpack]}, got " + v.dump().substr(0, 60));
+    throw FieldError("expected {\"Clots\": [helmet, backpack]}, got " + ink::JsonExcerpt(v));
   const Json& clots = v["Clots"];
   if (!clots.is_array() || clots.size() != 2)
-    throw FieldError("'Clots' needs two entries, a helmet and a backpack, got " + clots.dump().substr(0, 60));
+    throw FieldError("'Clots' needs two entries, a helmet and a backpack, got " + ink::JsonExcerpt(clots));
   auto skin = std::make_shared<inkfront::SkinSO>();
   const inkfront::ClothType expected[2] = {inkfront::ClothType::helmets, inkfront::ClothType::backpacks};
   for (std::size_t i = 0; i < 2; ++i) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/enums.h"
+#include "engine/object/fields.h"
 
 namespace inkfront {
 
@@ -18,6 +19,13 @@ struct CurrentLevelData {
   static CurrentLevelData Duel();
 
   bool operator==(const CurrentLevelData&) const = default;
+
+  static void Describe(ink::FieldList<CurrentLevelData>& f) {
+    f.Field("Type", &CurrentLevelData::Type)
+        .Field("Difficulty", &CurrentLevelData::Difficulty)
+        .Field("SceneName", &CurrentLevelData::SceneName)
+        .Field("Number", &CurrentLevelData::Number);
+  }
 };
 
 }  // namespace inkfront

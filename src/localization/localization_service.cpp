@@ -116,18 +116,18 @@ std::optional<std::string> LocalizationService::GetTextTranslation(std::string_v
                                                                    const std::vector<ink::Text*>& textTmp,
                                                                    const std::vector<ink::Text*>& text,
                                                                    std::span<const ink::FormatArg> args) {
-  const LanguageGame* language = nullptr;
-  std::optional<std::string> result = LogicalText(localizationKey, systemLanguage, textTmp, text, args, &language);
-  // Shaped only when the text is Arabic: a fallback or another language's text keeps its order.
-  if (result && language->SystemLanguage == SystemLanguage::Arabic && ink::ContainsRightToLeft(*result))
-    return ink::ShapeRightToLeft(*result);
-  return result;
+  return Compose(localizationKey, systemLanguage, textTmp, text, args, {});
+}
+
+std::string LocalizationService::TranslateWithValue(std::string_view localizationKey, std::string_view value,
+                                                    const std::vector<ink::Text*>& text) {
+  return Compose(localizationKey, std::nullopt, {}, text, {}, value).value_or(std::string(localizationKey));
 }
 
 std::optional<std::string> LocalizationService::GetLogicalText(std::string_view localizationKey,
                                                                const std::vector<ink::Text*>& text,
                                                                std::span<const ink::FormatArg> args) {
-  return LogicalText(localizationKey, std::nullopt, {}, text, args, nullptr);
+  return Compose(localizationKey, std::nullopt, {}, text, args, {}, /*shaped=*/false);
 }
 
 std::string LocalizationService::ForDisplay(std::string_view logical) {
@@ -136,12 +136,12 @@ std::string LocalizationService::ForDisplay(std::string_view logical) {
   return std::string(logical);
 }
 
-std::optional<std::string> LocalizationService::LogicalText(std::string_view localizationKey,
-                                                            std::optional<int> systemLanguage,
-                                                            const std::vector<ink::Text*>& textTmp,
-                                                            const std::vector<ink::Text*>& text,
-                                                            std::span<const ink::FormatArg> args,
-                                                            const LanguageGame** used) {
+std::optional<std::string> LocalizationService::Compose(std::string_view localizationKey,
+                                                        std::optional<int> systemLanguage,
+                                                        const std::vector<ink::Text*>& textTmp,
+                                                        const std::vector<ink::Text*>& text,
+                                                        std::span<const ink::FormatArg> args, std::string_view value,
+                                                        bool shaped) {
   const State& s = S();
   const LanguageGame* language = &s.current;
   if (systemLanguage) {
@@ -172,7 +172,10 @@ std::optional<std::string> LocalizationService::LogicalText(std::string_view loc
     if (field) field->language = s.current.Font;
 
   if (!args.empty()) result = ink::FormatArgs(result, args);
-  if (used) *used = language;
+  if (!value.empty()) result.append(" ").append(value);
+  // Shaped only when the text is Arabic: a fallback or another language's text keeps its order.
+  if (shaped && language->SystemLanguage == SystemLanguage::Arabic && ink::ContainsRightToLeft(result))
+    return ink::ShapeRightToLeft(result);
   return result;
 }
 

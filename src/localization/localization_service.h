@@ -73,8 +73,13 @@ class LocalizationService : public ink::Component {
     return GetTextTranslation(localizationKey, std::nullopt, {}, {}, list);
   }
 
-  // The same text in logical order, never shaped: for a line that is composed of several parts
-  // (a label and its value) and then shaped once, whole, by ForDisplay.
+  // A label and its value on one line ("Ammo: 30"): the current language's text of the key, a space
+  // and `value`, composed in reading order before an Arabic line is shaped, so the number stays
+  // where a reader expects it. The key itself when the sheet has no column for the language.
+  static std::string TranslateWithValue(std::string_view localizationKey, std::string_view value,
+                                        const std::vector<ink::Text*>& text = {});
+  // The text in logical order, never shaped: for a line composed of several parts (a number
+  // before its label, two translations) and then shaped once, whole, by ForDisplay.
   static std::optional<std::string> GetLogicalText(std::string_view localizationKey,
                                                    const std::vector<ink::Text*>& text = {},
                                                    std::span<const ink::FormatArg> args = {});
@@ -94,10 +99,11 @@ class LocalizationService : public ink::Component {
   void OnDestroy() override;
 
  private:
-  static std::optional<std::string> LogicalText(std::string_view localizationKey, std::optional<int> systemLanguage,
-                                                const std::vector<ink::Text*>& textTmp,
-                                                const std::vector<ink::Text*>& text,
-                                                std::span<const ink::FormatArg> args, const LanguageGame** used);
+  static std::optional<std::string> Compose(std::string_view localizationKey, std::optional<int> systemLanguage,
+                                            const std::vector<ink::Text*>& textTmp,
+                                            const std::vector<ink::Text*>& text,
+                                            std::span<const ink::FormatArg> args, std::string_view value,
+                                            bool shaped = true);
   void ChooseStartLanguage();
   void SaveLanguage();
 };

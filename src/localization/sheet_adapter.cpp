@@ -17,9 +17,21 @@ struct Record {
   std::vector<std::string> cells;  // raw: quoted characters still as tokens, not trimmed
 };
 
+// Builds the result in one pass: replacing in place shifts the rest of the text at every match,
+// which made a large CRLF sheet quadratic.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
+  std::size_t at = text.find(from);
+  if (at == std::string::npos) return;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t done = 0;
+  for (; at != std::string::npos; at = text.find(from, done)) {
+    out.append(text, done, at - done);
+    out.append(to);
+    done = at + from.size();
+  }
+  out.append(text, done, std::string::npos);
+  text = std::move(out);
 }
 
 std::string Normalise(std::string_view raw) {
@@ -123,11 +135,12 @@ std::string Place(std::string_view fileName, int line) { return std::string(file
 std::optional<LanguageTable> SheetAdapter::Read(std::string_view sheetName, std::string_view path) {
   const std::string relative = std::string(path) + "/" + std::string(sheetName);
   const std::string fileName = relative + ".csv";
-  if (!ink::Assets::Exists(relative, ".csv")) {
-    ink::Log::Error("localization: no translation sheet " + fileName + " in " + ink::Assets::Root().string());
-    return std::nullopt;
-  }
   try {
+    ink::Assets::PathOf(relative, ".csv", "localization");  // a name that may not be used says why
+    if (!ink::Assets::Exists(relative, ".csv")) {
+      ink::Log::Error("localization: no translation sheet " + fileName + " in " + ink::Assets::Root().string());
+      return std::nullopt;
+    }
     return ReadFrom(ink::Assets::Text(relative, ".csv"), fileName);
   } catch (const std::exception& e) {
     ink::Log::Error(std::string("localization: ") + e.what());

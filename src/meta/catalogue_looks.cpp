@@ -20,7 +20,12 @@ constexpr ink::AttachmentPlacement kBack{{0.5f, 0}, -90, false};
 
 bool Add(std::string_view slot, const std::string& id, const std::string& sprite, ink::AttachmentPlacement placement) {
   std::string error;
-  auto loaded = ink::LoadVectorSprite(ink::Assets::PathOf(sprite), &error);
+  std::optional<ink::VectorSprite> loaded;
+  try {
+    loaded = ink::LoadVectorSprite(ink::Assets::PathOf(sprite, ".json", "item '" + id + "'"), &error);
+  } catch (const ink::LoadError& e) {
+    ink::Log::Error(e.what());
+  }
   if (!loaded) return false;  // logged by the loader with the file and the shape
   ink::AttachmentLibrary::Register(slot, id, *loaded, placement);
   return true;

@@ -10,7 +10,13 @@
 #include "engine/base/log.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/time/clock.h"
+#include "battle/level.h"
+#include "engine/object/game_object.h"
+#include "engine/storage/preferences.h"
+#include "meta/company_changer.h"
 #include "meta/game_data.h"
+#include "meta/menu_manager.h"
+#include "meta/scene_loader.h"
 #include "meta/start_profile.h"
 
 namespace inkfront {
@@ -44,6 +50,16 @@ ink::Event<const MedSO*> GameplayManager::EventMedChanged;
 ink::Event<const WeaponSO*> GameplayManager::EventWeaponChanged;
 ink::Event<const WeaponSO*> GameplayManager::EventWeaponPistolChanged;
 ink::Event<const ClothSO*> GameplayManager::EventClothChanged;
+
+void GameplayManager::Describe(ink::TypeBuilder<GameplayManager>& t) {
+  t.Field("startUserConfig", &GameplayManager::startUserConfig)
+      .Field("companyChangersD", &GameplayManager::companyChangersD)
+      .Field("companyChangersM", &GameplayManager::companyChangersM)
+      .Field("companyChanger", &GameplayManager::companyChanger)
+      .Field("company", &GameplayManager::company)
+      .Field("sceneLoader", &GameplayManager::sceneLoader)
+      .Field("menuManager", &GameplayManager::menuManager);
+}
 
 UserSO& GameplayManager::User() { return *Slot(); }
 std::shared_ptr<UserSO> GameplayManager::UserPtr() { return Slot(); }
@@ -196,9 +212,30 @@ void GameplayManager::Awake() {
 }
 
 void GameplayManager::Start() {
+  if (!menuManager) menuManager = MenuManager::Instance;
   SetCurrentDifficultyType(DifficultyType::Easy);
   ink::Time::SetTimeScale(1);
   RefreshViews();
+  UpdateLevels();
+  if (menuManager) ChangeSkin(User().SkinSO.get(), menuManager->meshRenderer.Get(), User().Color);
+  // Back from a battle: the player lands on the campaign map.
+  if (!Level::LevelData.SceneName.empty() && company) company->SetActive(true);
+  const bool firstStart = !ink::Preferences::HasKey(PREF_TRAIN_MAP) && User().LevelMOpenedCount <= 3;
+  ink::Preferences::SetInt(PREF_TRAIN_MAP, 1);
+  if (firstStart && companyChanger && companyChanger->Playable()) {
+    companyChanger->ChangeSceneLoad();
+    if (sceneLoader) sceneLoader->LoadScene();
+  }
+}
+
+void GameplayManager::UpdateLevels() {
+  const auto open = [](const std::vector<ink::Ref<CompanyChanger>>& list, std::int32_t count) {
+    const std::size_t n = count > 0 ? std::min<std::size_t>(static_cast<std::size_t>(count), list.size()) : 0;
+    for (std::size_t i = 0; i < n; ++i)
+      if (list[i]) list[i]->SetOpened(true);
+  };
+  open(companyChangersD, User().LevelDOpenedCount);
+  open(companyChangersM, User().LevelMOpenedCount);
 }
 
 void GameplayManager::OnDestroy() {

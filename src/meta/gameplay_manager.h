@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/enums.h"
 #include "core/user_so.h"
@@ -23,13 +24,27 @@ class SkeletonAnimation;
 
 namespace inkfront {
 
+class CompanyChanger;
+class MenuManager;
+class SceneLoader;
+
 class GameplayManager : public ink::Component {
  public:
-  static void Describe(ink::TypeBuilder<GameplayManager>& t) {
-    t.Field("startUserConfig", &GameplayManager::startUserConfig);
-  }
+  static void Describe(ink::TypeBuilder<GameplayManager>& t);  // gameplay_manager.cpp: full field types
+
+  // The preference that records the first menu start; until it exists the menu sends a new player
+  // to the training level.
+  static constexpr std::string_view PREF_TRAIN_MAP = "flTrainMap";
 
   std::string startUserConfig = PATH_START_PROFILE;  // the start profile asset
+
+  // Campaign: the Destroyer and Mission entries in list order, the training entry, the map panel.
+  std::vector<ink::Ref<CompanyChanger>> companyChangersD;
+  std::vector<ink::Ref<CompanyChanger>> companyChangersM;
+  ink::Ref<CompanyChanger> companyChanger;
+  ink::Ref<ink::GameObject> company;
+  ink::Ref<SceneLoader> sceneLoader;
+  ink::Ref<MenuManager> menuManager;
 
   // The manager of the current menu scene, null outside the menu.
   static GameplayManager* Instance;
@@ -94,8 +109,13 @@ class GameplayManager : public ink::Component {
   // At creation: the start profile becomes current (the same record at every menu load) and the
   // item catalogue is published.
   void Awake() override;
-  // A fresh menu: difficulty back to Easy, time running, every view refreshed.
+  // A fresh menu: difficulty back to Easy, time running, every view refreshed, the soldier dressed;
+  // after a battle the campaign map opens, and a new player is sent to the training level.
   void Start() override;
+
+  // Opens the first LevelDOpenedCount Destroyer entries and the first LevelMOpenedCount Mission
+  // entries (a count larger than its list opens the whole list).
+  void UpdateLevels();
   void OnDestroy() override;
 
   // Raises every view event once.

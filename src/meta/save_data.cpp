@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/format.h"
+#include "engine/base/json_text.h"
 
 namespace inkfront {
 namespace {
@@ -224,13 +225,6 @@ const char* KindOf(const Json& v) {
   return "null";
 }
 
-// "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the tag.
-std::string WithoutTag(std::string message) {
-  if (auto end = message.find("] "); message.starts_with("[json.") && end != std::string::npos)
-    message.erase(0, end + 2);
-  return message;
-}
-
 }  // namespace
 
 SaveParse ParseSaveData(std::string_view text) {
@@ -258,7 +252,7 @@ SaveParse ParseSaveData(std::string_view text) {
     Problem(out, "it nests lists or objects deeper than " + std::to_string(kMaxSaveDepth) + " levels");
     return out;
   } catch (const Json::exception& e) {
-    Problem(out, "it is not JSON: " + WithoutTag(e.what()));
+    Problem(out, "it is not JSON: " + ink::JsonLibraryMessage(e));
     return out;
   }
   if (!doc.is_object()) {

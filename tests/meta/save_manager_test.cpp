@@ -3,6 +3,7 @@
 #include "meta/save_manager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/object/assets.h"
 #include "engine/object/world.h"
 #include "engine/storage/data_dir.h"
+#include "engine/storage/file_io.h"
 #include "engine/storage/temp_folder.h"
 #include "meta/game_data.h"
 #include "meta/gameplay_manager.h"
@@ -322,6 +324,36 @@ TEST_F(SaveManagerTest, ADamagedFileWithoutABackupLeavesTheStartProfileAndIsKept
   EXPECT_EQ(KeptAside(), std::vector<std::string>{"{\"Money\":"});
   EXPECT_TRUE(ink::Log::Contains("there is no backup", ink::LogLevel::Warning));
   EXPECT_EQ(SaveWarnings(), 1);
+}
+
+// A FIFO would block the start for ever, /dev/zero would fill the memory, a huge file likewise.
+TEST_F(SaveManagerTest, AFifoADeviceOrAHugeFileInsteadOfTheSaveIsKeptAsideWithoutBlocking) {
+  const std::string good = GoodText(700, 10);
+  for (const char* what : {"fifo", "device", "huge"}) {
+    std::filesystem::remove(File());
+    if (what == std::string("fifo")) {
+      ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+    } else if (what == std::string("device")) {
+      std::filesystem::create_symlink("/dev/zero", File());
+    } else {
+      WriteText(File(), "{");
+      std::filesystem::resize_file(File(), ink::kMaxReadBytes + 1);
+    }
+    WriteText(Backup(), good);
+    ink::Log::Clear();
+    GameRun run;
+    EXPECT_EQ(run.User().Money, 700) << what << ": the backup is loaded instead";
+    EXPECT_TRUE(ink::Log::Contains(File().string() + ": " +
+                                       (what == std::string("huge") ? "larger than" : "not a regular file"),
+                                   ink::LogLevel::Warning))
+        << what;
+    run.Quit();
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(File()))) << what;
+  }
+  int kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+    kept += entry.path().filename().string().starts_with("Save.json.damaged-");
+  EXPECT_EQ(kept, 3);
 }
 
 TEST_F(SaveManagerTest, WhenTheBackupIsDamagedTooBothAreKeptAsideAndTheStartProfileStands) {

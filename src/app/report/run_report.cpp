@@ -11,6 +11,17 @@
 
 namespace inkfront {
 
+nlohmann::json ProfileJson() {
+  const UserSO& user = GameplayManager::User();
+  return {{"money", user.Money},
+          {"experience", user.Experience},
+          {"grenades", user.GrenadeSO ? user.GrenadeSO->Amount : 0},
+          {"medKits", user.MedSo ? user.MedSo->Amount : 0},
+          {"keys", user.KeyCount},
+          {"destroyerLevelsOpen", user.LevelDOpenedCount},
+          {"missionLevelsOpen", user.LevelMOpenedCount}};
+}
+
 nlohmann::json MakeRunReport(const ink::World& world, const RunFacts& facts, const BattleLog& log) {
   nlohmann::json r;
   r["scene"] = facts.scene;
@@ -27,13 +38,7 @@ nlohmann::json MakeRunReport(const ink::World& world, const RunFacts& facts, con
     r["experienceCredited"] = level->currentLevelExp;
     r["resultTableShown"] = level->TableShown();
   }
-  const UserSO& user = GameplayManager::User();
-  r["profile"] = {{"money", user.Money},
-                  {"experience", user.Experience},
-                  {"grenades", user.GrenadeSO ? user.GrenadeSO->Amount : 0},
-                  {"medKits", user.MedSo ? user.MedSo->Amount : 0},
-                  {"keys", user.KeyCount},
-                  {"destroyerLevelsOpen", user.LevelDOpenedCount}};
+  r["profile"] = ProfileJson();
   r["counts"] = {{"spawns", log.Spawns()}, {"hits", log.Hits()}, {"deaths", log.Deaths()}};
   r["events"] = log.Events();
   return r;

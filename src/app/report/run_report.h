@@ -21,6 +21,8 @@ struct RunFacts {
   long long frames = 0;
 };
 
+// The profile's balances, counts and progress, as the report shows them.
+nlohmann::json ProfileJson();
 nlohmann::json MakeRunReport(const ink::World& world, const RunFacts& facts, const BattleLog& log);
 // False (logged, naming the path) when the file cannot be written.
 bool WriteRunReport(const std::string& path, const nlohmann::json& report);

@@ -2,6 +2,7 @@
 
 #include "app/sandbox/sandbox_controls.h"
 #include "app/sandbox/skirmisher.h"
+#include "app/sandbox/preview_tour.h"
 #include "app/sandbox/soldier_parade.h"
 #include "app/sandbox/trigger_light.h"
 #include "engine/object/registry.h"
@@ -13,6 +14,7 @@ void RegisterSandboxComponents() {
   r.Register<TriggerLight>("TriggerLight");
   r.Register<SandboxControls>("SandboxControls");
   r.Register<SoldierParade>("SoldierParade");
+  r.Register<PreviewTour>("PreviewTour");
   r.Register<Skirmisher>("Skirmisher");
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/object/assets.h"
 
 namespace ink {
@@ -30,8 +31,15 @@ AudioSystem::AudioSystem() {
   namespace fs = std::filesystem;
   std::error_code ec;
   std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(Assets::Root() / "Sounds", ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  for (const auto& entry : fs::directory_iterator(Assets::Root() / "Sounds", ec)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    try {
+      // A symlink among the sounds may lead anywhere: keep to the asset folder.
+      files.push_back(Assets::PathOf("Sounds/" + entry.path().filename().string(), ".json", "sounds"));
+    } catch (const LoadError& e) {
+      Log::Error(e.what());
+    }
+  }
   std::sort(files.begin(), files.end());  // a fixed order: a later file may not silently win by chance
   for (const auto& f : files) clips_.LoadFile(f);
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/object/assets.h"
 
 namespace ink {
 namespace {
@@ -43,12 +44,15 @@ Wave ParseWave(const json& value, const std::string& where) {
     if (name == "sine") return Wave::Sine;
     if (name == "noise") return Wave::Noise;
   }
-  throw ClipError(where + "wave: must be one of square, saw, triangle, sine, noise (got " + value.dump() + ")");
+  throw ClipError(where + "wave: must be one of square, saw, triangle, sine, noise (got " + JsonExcerpt(value) + ")");
 }
 
 float ParseNumber(const json& value, const std::string& field) {
-  if (!value.is_number()) throw ClipError(field + ": must be a number (got " + value.dump() + ")");
-  return value.get<float>();
+  if (!value.is_number()) throw ClipError(field + ": must be a number (got " + JsonExcerpt(value) + ")");
+  const double number = value.get<double>();
+  // Beyond a float the conversion itself is undefined.
+  if (!(std::fabs(number) <= 1e30)) throw ClipError(field + ": number out of range (got " + JsonExcerpt(value) + ")");
+  return static_cast<float>(number);
 }
 
 // `where` prefixes field names ("layers[1]."). An instrument takes its pitch from the notes, and
@@ -158,7 +162,7 @@ std::vector<ClipDescription> ParseSoundFile(std::string_view text, std::string_v
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // syntax, and numbers beyond a double (1e999)
     Log::Error(std::string(source) + ": not valid JSON: " + e.what());
     return clips;
   }

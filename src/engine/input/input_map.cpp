@@ -1,4 +1,5 @@
 #include "engine/input/input_map.h"
+#include "engine/object/assets.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -116,7 +117,7 @@ InputMap InputMap::FromJson(const json& j, const std::string& file, std::vector<
   }
   for (const auto& [field, value] : j.items()) {
     if (field == "version") {
-      if (value != 1) errors.push_back(file + ": version: unsupported version " + value.dump() + " (expected 1)");
+      if (value != 1) errors.push_back(file + ": version: unsupported version " + JsonExcerpt(value) + " (expected 1)");
     } else if (field == "actions") {
       ReadSection(value, field, file, errors, ReadAction,
                   [&m](const std::string& n, ActionBinding b) { m.SetAction(n, std::move(b)); });
@@ -140,7 +141,7 @@ InputMap InputMap::Load(const std::filesystem::path& file, std::vector<std::stri
   text << in.rdbuf();
   try {
     return FromJson(json::parse(text.str()), file.string(), errors);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // syntax, and numbers beyond a double (1e999)
     errors.push_back(file.string() + ": not valid JSON (" + e.what() + "); using the default bindings");
     return Defaults();
   }

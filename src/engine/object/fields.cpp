@@ -6,7 +6,7 @@ namespace ink {
 
 void ReadFields(const std::vector<FieldInfo>& fields, void* self, const Json& object, LoadContext& ctx,
                 const std::string& what) {
-  if (!object.is_object()) throw FieldError("expected an object for " + what + ", got " + object.dump().substr(0, 60));
+  if (!object.is_object()) throw FieldError("expected an object for " + what + ", got " + Shown(object));
   for (const auto& [key, value] : object.items()) {
     const FieldInfo* field = nullptr;
     for (const auto& f : fields)
@@ -27,17 +27,19 @@ Json WriteFields(const std::vector<FieldInfo>& fields, const void* self) {
 }
 
 float ReadNumber(const Json& v) {
-  if (!v.is_number()) throw FieldError("expected a number, got " + v.dump());
-  return static_cast<float>(v.get<double>());
+  float out = 0;
+  LoadContext none;
+  FieldCodec<float>::Read(v, out, none);
+  return out;
 }
 
 void FieldCodec<Vec2>::Read(const Json& v, Vec2& out, LoadContext&) {
-  if (!v.is_array() || v.size() != 2) throw FieldError("expected [x, y], got " + v.dump());
+  if (!v.is_array() || v.size() != 2) throw FieldError("expected [x, y], got " + Shown(v));
   out = {ReadNumber(v[0]), ReadNumber(v[1])};
 }
 
 void FieldCodec<Vec3>::Read(const Json& v, Vec3& out, LoadContext&) {
-  if (!v.is_array() || (v.size() != 2 && v.size() != 3)) throw FieldError("expected [x, y, z], got " + v.dump());
+  if (!v.is_array() || (v.size() != 2 && v.size() != 3)) throw FieldError("expected [x, y, z], got " + Shown(v));
   out = {ReadNumber(v[0]), ReadNumber(v[1]), v.size() == 3 ? ReadNumber(v[2]) : 0.0f};
 }
 
@@ -55,15 +57,15 @@ Color ParseColor(const Json& v) {
         }
       }
     }
-    throw FieldError("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + v.dump());
+    throw FieldError("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + Shown(v));
   }
   if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
     Color c{ReadNumber(v[0]), ReadNumber(v[1]), ReadNumber(v[2]), v.size() == 4 ? ReadNumber(v[3]) : 1.0f};
     for (float ch : {c.r, c.g, c.b, c.a})
-      if (ch < 0 || ch > 1) throw FieldError("colour channels must be within 0..1, got " + v.dump());
+      if (ch < 0 || ch > 1) throw FieldError("colour channels must be within 0..1, got " + Shown(v));
     return c;
   }
-  throw FieldError("expected a colour, got " + v.dump());
+  throw FieldError("expected a colour, got " + Shown(v));
 }
 
 void FieldCodec<Color>::Read(const Json& v, Color& out, LoadContext&) { out = ParseColor(v); }
@@ -76,7 +78,7 @@ std::string ReferenceId(const Json& v) {
     std::string s = v.get<std::string>();
     if (s.size() > 1 && s[0] == '#') return s.substr(1);
   }
-  throw FieldError("expected a reference \"#id\" or null, got " + v.dump());
+  throw FieldError("expected a reference \"#id\" or null, got " + Shown(v));
 }
 
 void FieldCodec<TemplateRef>::Read(const Json& v, TemplateRef& out, LoadContext& ctx) {
@@ -84,10 +86,10 @@ void FieldCodec<TemplateRef>::Read(const Json& v, TemplateRef& out, LoadContext&
     out.path.clear();
     return;
   }
-  if (!v.is_string()) throw FieldError("expected a template path, got " + v.dump());
+  if (!v.is_string()) throw FieldError("expected a template path, got " + Shown(v));
   out.path = v.get<std::string>();
   if (!out.path.empty() && ctx.templateExists && !ctx.templateExists(out.path))
-    throw FieldError("no template at '" + out.path + "'");
+    throw FieldError("no template at '" + PrintableText(out.path) + "'");
 }
 
 }  // namespace ink

@@ -14,12 +14,16 @@
 
 #include "engine/base/enum_traits.h"
 #include "engine/base/math.h"
+#include "engine/object/assets.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 
 namespace ink {
 
 using Json = nlohmann::json;
+
+// A value as messages show it: cut, never the whole of a large value.
+inline std::string Shown(const Json& v) { return JsonExcerpt(v); }
 
 // A value in a file that cannot be used; the loader adds the file, object and field to the text.
 class FieldError : public std::runtime_error {
@@ -93,29 +97,56 @@ struct FieldCodec<T> {
 template <>
 struct FieldCodec<bool> {
   static void Read(const Json& v, bool& out, LoadContext&) {
-    if (!v.is_boolean()) throw FieldError("expected true or false, got " + v.dump());
+    if (!v.is_boolean()) throw FieldError("expected true or false, got " + Shown(v));
     out = v.get<bool>();
   }
   static Json Write(bool v) { return v; }
 };
 
+// The whole number `v` holds as a T: an integer, or a whole-valued fraction ("3.0"), within T's
+// range. None for anything else; every cast below is checked first, never undefined.
+template <class T>
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+std::optional<T> WholeNumber(const Json& v) {
+  using Limits = std::numeric_limits<T>;
+  if (v.is_number_unsigned()) {
+    const auto n = v.get<std::uint64_t>();
+    if (n > static_cast<std::make_unsigned_t<T>>(Limits::max())) return std::nullopt;
+    return static_cast<T>(n);
+  }
+  if (v.is_number_integer()) {
+    const auto n = v.get<std::int64_t>();
+    if constexpr (std::is_unsigned_v<T>) {
+      if (n < 0 || static_cast<std::uint64_t>(n) > Limits::max()) return std::nullopt;
+    } else {
+      if (n < Limits::min() || n > Limits::max()) return std::nullopt;
+    }
+    return static_cast<T>(n);
+  }
+  if (v.is_number_float()) {
+    const double d = v.get<double>();
+    // max + 1 is a power of two, exact as a double even where max itself is not.
+    if (!std::isfinite(d) || std::floor(d) != d || d < static_cast<double>(Limits::min()) ||
+        d >= static_cast<double>(Limits::max() / 2 + 1) * 2.0)
+      return std::nullopt;
+    return static_cast<T>(d);
+  }
+  return std::nullopt;
+}
+
 template <class T>
   requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
 struct FieldCodec<T> {
   static void Read(const Json& v, T& out, LoadContext&) {
-    if (v.is_number_integer()) {
-      auto n = v.get<long long>();
-      if (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
-          n > static_cast<long long>(std::numeric_limits<T>::max()))
-        throw FieldError("number out of range: " + v.dump());
-      out = static_cast<T>(n);
+    if (auto n = WholeNumber<T>(v)) {
+      out = *n;
       return;
     }
-    if (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>()) {
-      out = static_cast<T>(v.get<double>());
-      return;
+    if (v.is_number()) {
+      const double d = v.get<double>();
+      if (std::isfinite(d) && std::floor(d) == d) throw FieldError("number out of range: " + Shown(v));
     }
-    throw FieldError("expected a whole number, got " + v.dump());
+    throw FieldError("expected a whole number, got " + Shown(v));
   }
   static Json Write(T v) { return v; }
 };
@@ -124,8 +155,11 @@ template <class T>
   requires std::is_floating_point_v<T>
 struct FieldCodec<T> {
   static void Read(const Json& v, T& out, LoadContext&) {
-    if (!v.is_number()) throw FieldError("expected a number, got " + v.dump());
-    out = static_cast<T>(v.get<double>());
+    if (!v.is_number()) throw FieldError("expected a number, got " + Shown(v));
+    const double d = v.get<double>();
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max())))
+      throw FieldError("number out of range: " + Shown(v));
+    out = static_cast<T>(d);
   }
   static Json Write(T v) { return v; }
 };
@@ -133,7 +167,7 @@ struct FieldCodec<T> {
 template <>
 struct FieldCodec<std::string> {
   static void Read(const Json& v, std::string& out, LoadContext&) {
-    if (!v.is_string()) throw FieldError("expected a text, got " + v.dump());
+    if (!v.is_string()) throw FieldError("expected a text, got " + Shown(v));
     out = v.get<std::string>();
   }
   static Json Write(const std::string& v) { return v; }
@@ -147,7 +181,7 @@ struct FieldCodec<E> {
         out = *e;
         return;
       }
-      throw FieldError("unknown value " + v.dump());
+      throw FieldError("unknown value " + Shown(v));
     }
     if (v.is_number_integer()) {
       if (auto e = EnumFromInt<E>(v.get<long long>())) {
@@ -155,7 +189,7 @@ struct FieldCodec<E> {
         return;
       }
     }
-    throw FieldError("unknown value " + v.dump());
+    throw FieldError("unknown value " + Shown(v));
   }
   static Json Write(E v) { return std::string(EnumName(v)); }
 };
@@ -183,7 +217,7 @@ Color ParseColor(const Json& v);  // throws FieldError
 template <class T>
 struct FieldCodec<std::vector<T>> {
   static void Read(const Json& v, std::vector<T>& out, LoadContext& ctx) {
-    if (!v.is_array()) throw FieldError("expected a list, got " + v.dump().substr(0, 60));
+    if (!v.is_array()) throw FieldError("expected a list, got " + Shown(v));
     out.clear();
     out.resize(v.size());
     for (std::size_t i = 0; i < v.size(); ++i) {

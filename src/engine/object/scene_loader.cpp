@@ -11,6 +11,19 @@ namespace ink {
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
+// Objects inside objects (templates included), and levels inside one field's value. Checked
+// before anything recurses, so a hostile file cannot run the loader out of stack.
+constexpr int kMaxObjectDepth = 64;
+constexpr int kMaxValueDepth = 32;
+
+// True when `value` nests deeper than `limit` levels (a scalar is level 0); stops at the limit.
+bool DeeperThan(const Json& value, int limit) {
+  if (!value.is_structured()) return false;
+  if (limit == 0) return true;
+  for (const auto& item : value)
+    if (DeeperThan(item, limit - 1)) return true;
+  return false;
+}
 
 struct Reference {
   std::string id;
@@ -23,17 +36,22 @@ class Build {
  public:
   Build(World& world, std::string file) : world_(world), file_(std::move(file)) {}
 
-  GameObject* Object(const Json& spec, GameObject* parent, const std::string& parentPath, int depth) {
+  // `depth`: templates being instantiated around this object; `level`: objects above it.
+  GameObject* Object(const Json& spec, GameObject* parent, const std::string& parentPath, int depth, int level) {
     if (!spec.is_object()) Fail(parentPath, "an object entry must be a JSON object");
-    std::string name = spec.value("name", std::string());
+    if (level >= kMaxObjectDepth)
+      Fail(parentPath, "objects nest more than " + std::to_string(kMaxObjectDepth) + " deep");
+    // Checked before reading: the library throws its own error for a member of another kind.
     if (spec.contains("name") && !spec["name"].is_string()) Fail(parentPath, "'name' must be a text");
+    if (spec.contains("id") && !spec["id"].is_string()) Fail(parentPath, "'id' must be a text");
+    std::string name = spec.value("name", std::string());
     GameObject* o = nullptr;
     std::string path;
     if (spec.contains("template")) {
       if (!spec["template"].is_string()) Fail(parentPath, "'template' must be a path");
       std::string tpl = spec["template"].get<std::string>();
       path = Join(parentPath, name.empty() ? tpl : name);
-      o = FromTemplate(tpl, parent, path, depth);
+      o = FromTemplate(tpl, parent, path, depth, level);
       if (!name.empty()) o->SetName(name);
     } else {
       if (name.empty()) name = spec.value("id", std::string("GameObject"));
@@ -44,7 +62,7 @@ class Build {
     Register(spec, o, path);
     for (const auto& [key, value] : spec.items()) {
       try {
-        Member(key, value, o, path, depth);
+        Member(key, value, o, path, depth, level);
       } catch (const FieldError& e) {
         Fail(path, e.what());
       }
@@ -74,7 +92,8 @@ class Build {
 
  private:
   [[noreturn]] void Fail(const std::string& path, const std::string& what) const {
-    throw LoadError(file_ + ": object '" + (path.empty() ? "?" : path) + "': " + what);
+    // Names from the file may hold control characters (a NUL would cut the message short).
+    throw LoadError(file_ + ": object '" + (path.empty() ? "?" : PrintableText(path, 400)) + "': " + PrintableText(what, 1000));
   }
   static std::string Join(const std::string& a, const std::string& b) { return a.empty() ? b : a + "/" + b; }
 
@@ -90,7 +109,8 @@ class Build {
     entry.second++;
   }
 
-  void Member(const std::string& key, const Json& value, GameObject* o, const std::string& path, int depth) {
+  void Member(const std::string& key, const Json& value, GameObject* o, const std::string& path, int depth,
+              int level) {
     LoadContext ctx = Context(path);
     if (key == "name" || key == "id" || key == "template" || key == "override") {
       if (key == "override") Overrides(value, o, path);
@@ -99,12 +119,12 @@ class Build {
       FieldCodec<std::string>::Read(value, tag, ctx);
       o->SetTag(tag);
     } else if (key == "layer") {
-      if (value.is_number_integer() && value.get<int>() >= 0 && value.get<int>() < Layers::kCount) {
-        o->SetLayer(value.get<int>());
+      if (auto n = WholeNumber<int>(value); n && value.is_number_integer() && *n >= 0 && *n < Layers::kCount) {
+        o->SetLayer(*n);
       } else if (value.is_string() && Layers::Index(value.get<std::string>())) {
         o->SetLayer(*Layers::Index(value.get<std::string>()));
       } else {
-        Fail(path, "unknown layer " + value.dump());
+        Fail(path, "unknown layer " + JsonExcerpt(value));
       }
     } else if (key == "active") {
       bool active = true;
@@ -127,7 +147,7 @@ class Build {
       for (const auto& c : value) Component(c, o, path);
     } else if (key == "children") {
       if (!value.is_array()) Fail(path, "'children' must be a list");
-      for (const auto& child : value) Object(child, o, path, depth);
+      for (const auto& child : value) Object(child, o, path, depth, level + 1);
     } else {
       Fail(path, "unknown member '" + key + "'");
     }
@@ -139,6 +159,7 @@ class Build {
     std::string typeName = spec["type"].get<std::string>();
     const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
     if (!type) Fail(path, "unknown component type '" + typeName + "'");
+    CheckValueDepth(spec, path + "': component '" + typeName);
     auto c = type->create();
     ink::Component* raw = c.get();
     Json fields = spec;
@@ -163,6 +184,7 @@ class Build {
         if (c->Type() == type) target = c.get();
       if (!target) Fail(path, "override names component '" + typeName + "', which the template does not have");
       std::string where = path + "': component '" + typeName;
+      CheckValueDepth(fields, where);
       LoadContext ctx = Context(where);
       try {
         ReadFields(type->fields, target, fields, ctx, "component");
@@ -172,23 +194,31 @@ class Build {
     }
   }
 
-  GameObject* FromTemplate(const std::string& tpl, GameObject* parent, const std::string& path, int depth) {
+  GameObject* FromTemplate(const std::string& tpl, GameObject* parent, const std::string& path, int depth, int level) {
     if (depth >= kMaxTemplateDepth) Fail(path, "templates nest too deeply (a template that includes itself?)");
     std::shared_ptr<const Json> doc;
+    std::string file;
     try {
+      file = Assets::PathOf(tpl).string();
       doc = Assets::Json(tpl);
     } catch (const LoadError& e) {
-      Fail(path, std::string("template '") + tpl + "': " + e.what());
+      Fail(path, std::string("template: ") + e.what());
     }
-    std::string file = Assets::PathOf(tpl).string();
     CheckVersion(*doc, file);
     if (!doc->contains("object")) throw LoadError(file + ": a template needs an \"object\"");
     // A template's ids are its own: build it with its own reference table.
     Build inner(world_, file);
-    GameObject* o = inner.Object((*doc)["object"], parent, "", depth + 1);
+    GameObject* o = inner.Object((*doc)["object"], parent, "", depth + 1, level);
     inner.ResolveReferences();
     if (!parent) roots_.push_back(o);
     return o;
+  }
+
+  // A component's fields are copied and walked by recursive code: bound their nesting first.
+  void CheckValueDepth(const Json& fields, const std::string& where) const {
+    for (const auto& [key, value] : fields.items())
+      if (DeeperThan(value, kMaxValueDepth))
+        Fail(where, "field '" + key + "' nests more than " + std::to_string(kMaxValueDepth) + " levels deep");
   }
 
   LoadContext Context(const std::string& where) {
@@ -206,7 +236,7 @@ class Build {
     if (!doc.is_object()) throw LoadError(file + ": expected a JSON object at the top");
     if (!doc.contains("version") || !doc["version"].is_number_integer())
       throw LoadError(file + ": missing \"version\"");
-    int v = doc["version"].get<int>();
+    const auto v = WholeNumber<int>(doc["version"]).value_or(std::numeric_limits<int>::max());
     if (v > SceneLoader::kVersion)
       throw LoadError(file + ": version " + std::to_string(v) + " is newer than this game reads (" +
                       std::to_string(SceneLoader::kVersion) + ")");
@@ -250,7 +280,7 @@ void SceneLoader::LoadScene(World& world, const std::string& name) {
   if (!doc->contains("objects") || !(*doc)["objects"].is_array()) throw LoadError(file + ": a scene needs \"objects\"");
   Build build(world, file);
   Batched(world, build, [&] {
-    for (const auto& spec : (*doc)["objects"]) build.Object(spec, nullptr, "", 0);
+    for (const auto& spec : (*doc)["objects"]) build.Object(spec, nullptr, "", 0, 0);
   });
 }
 
@@ -260,7 +290,7 @@ GameObject* SceneLoader::Instantiate(World& world, const std::string& templatePa
   GameObject* made = nullptr;
   Json spec = {{"template", templatePath}};
   Batched(world, build, [&] {
-    made = build.Object(spec, parent, "", 0);
+    made = build.Object(spec, parent, "", 0, 0);
     if (position) made->GetTransform().SetPosition(*position);
   });
   return made;

@@ -242,7 +242,11 @@ void World::ApplyPendingLoad() {
   if (!hasPendingScene_) return;
   hasPendingScene_ = false;
   std::string name = std::move(pendingScene_);
-  if (!LoadSceneNow(name)) Log::Error("scene '" + name + "' could not be loaded");
+  const std::string previous = activeScene_->Name();
+  if (LoadSceneNow(name)) return;
+  // A broken scene must not leave the player in an empty world: the scene they came from returns.
+  Log::Error("scene '" + name + "' could not be loaded; back to '" + previous + "'");
+  if (previous != name && !previous.empty()) LoadSceneNow(previous);
 }
 
 // --- the frame ---------------------------------------------------------------------------------

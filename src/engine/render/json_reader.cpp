@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/json_text.h"
+
 namespace ink::render_json {
 namespace {
 constexpr double kLimit = 1e6;
@@ -187,12 +189,8 @@ void ObjectReader::Finish() const {
 nlohmann::json ParseText(std::string_view text) {
   try {
     return nlohmann::json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::parse_error& e) {
-    // Drop the library's "[json.exception.parse_error.101] " tag; keep its line and column.
-    std::string message = e.what();
-    if (auto close = message.find("] "); message.rfind("[json.exception", 0) == 0 && close != std::string::npos)
-      message.erase(0, close + 2);
-    throw DataError("not valid JSON: " + message);
+  } catch (const nlohmann::json::exception& e) {  // syntax, and numbers beyond a double (1e999)
+    throw DataError("not valid JSON: " + JsonLibraryMessage(e));
   }
 }
 

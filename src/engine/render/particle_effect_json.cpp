@@ -3,6 +3,7 @@
 #include "engine/render/json_reader.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/sprite_library.h"
+#include "engine/object/assets.h"
 
 namespace ink {
 namespace {
@@ -37,7 +38,7 @@ Burst ReadBurst(const nlohmann::json& value, const std::string& where, float dur
   const nlohmann::json& count = r.Required("count");
   auto readCount = [&](const nlohmann::json& c, const char* what) {
     if (!c.is_number_integer() || c.get<long long>() < 0 || c.get<long long>() > kMaxParticles)
-      r.Fail("count", std::string(what) + "must be a whole number from 0 to 100000, got " + c.dump());
+      r.Fail("count", std::string(what) + "must be a whole number from 0 to 100000, got " + JsonExcerpt(c));
     return static_cast<int>(c.get<long long>());
   };
   if (count.is_array() && count.size() == 2) {
@@ -127,10 +128,10 @@ ParticleLayer ReadLayer(const nlohmann::json& value, std::size_t index, SpriteLi
   L.streak = r.Number("streak", 0.03f, Check::NonNegative);
   if (L.shape == ParticleShape::Sprite) {
     L.spriteName = r.String("sprite");
-    if (!sprites) r.Fail("sprite", "names '" + L.spriteName + "' but no sprite library was given to load it");
+    if (!sprites) r.Fail("sprite", "names '" + PrintableText(L.spriteName) + "' but no sprite library was given to load it");
     std::string why;
     L.sprite = sprites->Get(L.spriteName, &why);
-    if (!L.sprite) r.Fail("sprite", "names '" + L.spriteName + "', which cannot be loaded (" + why + ")");
+    if (!L.sprite) r.Fail("sprite", "names '" + PrintableText(L.spriteName) + "', which cannot be loaded (" + why + ")");
   } else if (r.Has("sprite")) {
     r.Fail("sprite", "applies only to \"shape\": \"sprite\"");
   }
@@ -142,7 +143,7 @@ ParticleEffect ReadEffect(const nlohmann::json& root, SpriteLibrary* sprites) {
   ObjectReader r(root, "");
   const nlohmann::json& version = r.Required("version");
   if (!version.is_number_integer() || version.get<long long>() != kVersion)
-    r.Fail("version", "must be " + std::to_string(kVersion) + ", got " + version.dump());
+    r.Fail("version", "must be " + std::to_string(kVersion) + ", got " + JsonExcerpt(version));
   const nlohmann::json& layers = r.Array("layers", 1);
   if (layers.size() > kMaxLayers) r.Fail("layers", "must have at most 64 layers");
   ParticleEffect effect;

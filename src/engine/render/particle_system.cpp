@@ -17,7 +17,7 @@ std::uint64_t NextSeed() {
 bool ParticleSystem::Load() {
   if (emitter_) return true;
   if (failed_) return false;
-  auto fx = RenderSystem::Of(Owner().GetWorld()).Effect(effect);
+  auto fx = RenderSystem::Of(Owner().GetWorld()).Effect(effect, "ParticleSystem on '" + Owner().Name() + "'");
   if (!fx) {
     failed_ = true;
     return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/object/assets.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
@@ -33,12 +34,14 @@ void RenderSystem::Add(Drawable* drawable) {
 
 void RenderSystem::Remove(Drawable* drawable) { std::erase(drawables_, drawable); }
 
-std::shared_ptr<const ParticleEffect> RenderSystem::Effect(const std::string& name) {
+std::shared_ptr<const ParticleEffect> RenderSystem::Effect(const std::string& name, std::string_view askedBy) {
   if (auto it = effects_.find(name); it != effects_.end()) return it->second;
   std::shared_ptr<const ParticleEffect> fx;
-  if (name.find("..") == std::string::npos) {
-    if (auto loaded = LoadParticleEffect(Assets::PathOf(name), &sprites_))
+  try {
+    if (auto loaded = LoadParticleEffect(Assets::PathOf(name, ".json", askedBy), &sprites_))
       fx = std::make_shared<const ParticleEffect>(std::move(*loaded));
+  } catch (const LoadError& e) {
+    Log::Error(e.what());
   }
   effects_[name] = fx;  // a broken effect is logged once and stays absent
   return fx;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/object/world.h"
@@ -50,8 +51,9 @@ class RenderSystem final : public WorldSystem {
   void AddOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
 
   SpriteLibrary& Sprites() { return sprites_; }
-  // A particle effect by name ("Effects/particles/smoke"), loaded once; null if broken (logged).
-  std::shared_ptr<const ParticleEffect> Effect(const std::string& name);
+  // A particle effect by name ("Effects/particles/smoke"), loaded once; null if broken or if the
+  // name leaves the asset folder (logged, naming `askedBy`).
+  std::shared_ptr<const ParticleEffect> Effect(const std::string& name, std::string_view askedBy = "particle effect");
 
   // The camera of the last frame drawn (its viewport is the target).
   const Camera2D& LastCamera() const { return camera_; }

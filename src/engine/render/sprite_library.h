@@ -15,9 +15,10 @@ class SpriteLibrary {
   explicit SpriteLibrary(std::filesystem::path root) : root_(std::move(root)) {}
 
   const std::filesystem::path& Root() const { return root_; }
-  std::filesystem::path PathOf(const std::string& name) const { return root_ / (name + ".json"); }
-  // Null (after logging why) when the file is missing or malformed; a failure is remembered, so
-  // the log names it once.
+  // Throws LoadError for a name that would leave the root (see Assets::Resolve).
+  std::filesystem::path PathOf(const std::string& name) const;
+  // Null (after logging why) when the file is missing or malformed or the name may not be used; a
+  // failure is remembered, so the log names it once.
   std::shared_ptr<const SpriteMesh> Get(const std::string& name, std::string* error = nullptr);
 
  private:

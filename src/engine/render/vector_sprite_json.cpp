@@ -6,6 +6,7 @@
 #include "engine/render/json_reader.h"
 #include "engine/render/tessellator.h"
 #include "engine/render/vector_sprite.h"
+#include "engine/object/assets.h"
 
 namespace ink {
 namespace {
@@ -87,7 +88,7 @@ VectorSprite ReadSprite(const nlohmann::json& root) {
   ObjectReader r(root, "");
   const nlohmann::json& version = r.Required("version");
   if (!version.is_number_integer() || version.get<long long>() != kVersion)
-    r.Fail("version", "must be " + std::to_string(kVersion) + ", got " + version.dump());
+    r.Fail("version", "must be " + std::to_string(kVersion) + ", got " + JsonExcerpt(version));
   VectorSprite sprite;
   sprite.pivot = r.Point("pivot", {0, 0});
   const nlohmann::json& shapes = r.Array("shapes", 1);

@@ -18,7 +18,7 @@ constexpr int kVersion = 1;
 void CheckVersion(ObjectReader& r) {
   const nlohmann::json& version = r.Required("version");
   if (!version.is_number_integer() || version.get<long long>() != kVersion)
-    r.Fail("version", "must be " + std::to_string(kVersion) + ", got " + version.dump());
+    r.Fail("version", "must be " + std::to_string(kVersion) + ", got " + JsonExcerpt(version));
 }
 
 const nlohmann::json& ObjectField(ObjectReader& r, const char* key) {
@@ -115,7 +115,7 @@ std::shared_ptr<const Attachment> ReadAttachment(const nlohmann::json& value, co
     sprite = ParseVectorSprite(wrapped.dump(), source + ": " + where, &error);
   } else if (r.Has("sprite")) {
     const std::string path = r.String("sprite");
-    sprite = LoadVectorSprite(Assets::PathOf(path), &error);
+    sprite = LoadVectorSprite(Assets::PathOf(path, ".json", source + ": " + where), &error);
   } else {
     r.Fail("shapes", "is missing: an attachment needs 'shapes' or a 'sprite' file");
   }

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/base/log.h"
+#include "engine/storage/file_io.h"
 
 namespace ink {
 namespace {
@@ -62,6 +63,9 @@ const std::filesystem::path& DataDir::Get() {
   std::filesystem::create_directories(s.resolved, error);
   if (!error && std::filesystem::is_directory(s.resolved, error)) {
     s.ready = true;
+    // A kill during a write leaves its temporary file behind; nothing will ever finish it.
+    if (const int removed = RemoveStaleTemporaries(s.resolved); removed > 0)
+      Log::Info("DataDir: removed " + std::to_string(removed) + " leftover temporary file(s) of interrupted writes");
   } else if (!s.reportedFailure) {
     s.reportedFailure = true;
     Log::Error("DataDir: cannot create the data folder " + s.resolved.string() + ": " +

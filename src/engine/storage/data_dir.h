@@ -12,7 +12,8 @@ class DataDir {
  public:
   // Use `folder` from now on; an empty path goes back to the default.
   static void Set(std::filesystem::path folder);
-  // The folder in use, created (with its parents) on first use; a folder that cannot be created
+  // The folder in use, created (with its parents) on first use, when the temporary files of
+  // writes interrupted in an earlier run are removed; a folder that cannot be created
   // is logged as an error once and the path is returned all the same, so later file operations
   // fail with messages of their own.
   static const std::filesystem::path& Get();

@@ -1,6 +1,7 @@
 #include "engine/storage/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,11 +52,31 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 std::filesystem::path TemporaryName(const std::filesystem::path& path) {
   static std::atomic<unsigned> counter{0};
   std::filesystem::path temporary = path;
-  temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  temporary += std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
   return temporary;
+}
+
+// The writer's process id when `name` is one of TemporaryName's, else 0.
+long TemporaryOwner(const std::string& name) {
+  const std::size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string::npos || mark == 0) return 0;
+  const std::string rest = name.substr(mark + kTemporaryMark.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size()) return 0;
+  if (rest.find_first_not_of("0123456789-") != std::string::npos || rest.find('-', dash + 1) != std::string::npos)
+    return 0;
+  if (dash > 9) return 0;
+  return std::stol(rest.substr(0, dash));
+}
+
+bool OtherProcessRuns(long pid) {
+  if (pid == static_cast<long>(::getpid())) return false;  // ours from an earlier life: we write none yet
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 // Makes the rename itself durable. Best effort: some file systems refuse to sync a folder.
@@ -96,9 +117,10 @@ int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::pa
 
 }  // namespace
 
-ReadResult ReadWholeFile(const std::filesystem::path& path) {
+ReadResult ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
   ReadResult result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so opening a FIFO returns at once instead of waiting for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     const int error = errno;
     // ENOTDIR: a folder on the way is a file, so this file cannot exist either.
@@ -108,6 +130,24 @@ ReadResult ReadWholeFile(const std::filesystem::path& path) {
     return result;
   }
   Descriptor file(fd);
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) {
+    result.error = "cannot read " + path.string() + ": " + Reason(errno);
+    return result;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    result.status = ReadResult::Status::Refused;
+    result.error = "cannot read " + path.string() + ": not a regular file";
+    return result;
+  }
+  auto tooLarge = [&] {
+    result.status = ReadResult::Status::Refused;
+    result.error = "cannot read " + path.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
+    result.contents.clear();
+    return result;
+  };
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
+  result.contents.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[16384];
   for (;;) {
     const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
@@ -120,6 +160,8 @@ ReadResult ReadWholeFile(const std::filesystem::path& path) {
       result.contents.clear();
       return result;
     }
+    // The size seen at open may not hold (a growing file, files under /proc that say 0).
+    if (result.contents.size() + static_cast<std::size_t>(got) > maxBytes) return tooLarge();
     result.contents.append(buffer, static_cast<std::size_t>(got));
   }
   result.status = ReadResult::Status::Ok;
@@ -167,5 +209,23 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
   return std::nullopt;
 }
 
-}  // namespace ink
+int RemoveStaleTemporaries(const std::filesystem::path& folder) {
+  int removed = 0;
+  std::error_code error;
+  for (auto it = std::filesystem::directory_iterator(folder, error);
+       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    const long owner = TemporaryOwner(name);
+    if (owner <= 0 || OtherProcessRuns(owner)) continue;
+    std::error_code kind;
+    if (it->symlink_status(kind).type() == std::filesystem::file_type::directory) continue;
+    if (::unlink(it->path().c_str()) == 0) {
+      ++removed;
+    } else {
+      Log::Error("cannot remove the leftover temporary file " + it->path().string() + ": " + Reason(errno));
+    }
+  }
+  return removed;
+}
 
+}  // namespace ink

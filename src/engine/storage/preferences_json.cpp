@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json_text.h"
+
 namespace ink {
 namespace {
 
@@ -43,11 +45,7 @@ class Reader {
   }
 
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-    // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the tag.
-    std::string message = e.what();
-    if (auto end = message.find("] "); message.starts_with("[json.") && end != std::string::npos)
-      message.erase(0, end + 2);
-    Problem(message);
+    Problem(JsonLibraryMessage(e));
     return false;
   }
 
@@ -164,11 +162,16 @@ ParsedPreferences ParsePreferences(std::string_view text) {
 
 std::string SerializePreferences(const PreferenceMap& values) {
   nlohmann::ordered_json table = nlohmann::ordered_json::object();
+  // The keys are unique already: append to the ordered object's list directly, as its own
+  // insertion looks every key up with a linear search (quadratic over a large store).
+  auto& members = table.get_ref<nlohmann::ordered_json::object_t&>();
+  using MemberList = nlohmann::ordered_json::object_t::Container;
+  static_cast<MemberList&>(members).reserve(values.size());
   for (const auto& [key, value] : values) {
     if (const int* number = std::get_if<int>(&value)) {
-      table[key] = *number;
+      static_cast<MemberList&>(members).emplace_back(key, *number);
     } else {
-      table[key] = std::get<std::string>(value);
+      static_cast<MemberList&>(members).emplace_back(key, std::get<std::string>(value));
     }
   }
   nlohmann::ordered_json file;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/object/assets.h"
 
 namespace ink {
 namespace {
@@ -37,6 +38,11 @@ std::vector<std::string> ParseNames(const json& value, std::string_view field) {
   for (const json& item : value) {
     if (!item.is_string() || item.get<std::string>().empty())
       throw std::runtime_error(std::string(field) + " must hold non-empty file names");
+    // Plain file names only: they are looked up in the font folders and must stay there.
+    const std::string& name = item.get_ref<const std::string&>();
+    std::string why = Assets::NameProblem(name);
+    if (why.empty() && name.find_first_of("/\\") != std::string::npos) why = "a font is named by its file name alone";
+    if (!why.empty()) throw std::runtime_error(std::string(field) + ": font '" + JsonExcerpt(item) + "': " + why);
     names.push_back(item.get<std::string>());
   }
   return names;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/object/assets.h"
 
 namespace ink {
 namespace {
@@ -31,7 +32,10 @@ FontRegistry::FontRegistry(std::filesystem::path fontsDir)
     : FontRegistry(fontsDir, LoadFontTable(fontsDir.empty() ? fontsDir : fontsDir / "fonts.json")) {}
 
 FontRegistry::FontRegistry(std::filesystem::path fontsDir, FontTable table) : table_(std::move(table)) {
-  if (!fontsDir.empty()) searchDirs_.push_back(std::move(fontsDir));
+  if (!fontsDir.empty()) {
+    searchDirs_.push_back(std::move(fontsDir));
+    ownDirs_ = 1;
+  }
   for (auto& dir : SystemFontDirs()) searchDirs_.push_back(std::move(dir));
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) Log::Error(std::string("fonts: SDL_ttf failed to start: ") + TTF_GetError());
@@ -46,13 +50,18 @@ FontRegistry::~FontRegistry() {
 std::filesystem::path FontRegistry::Find(const std::vector<std::string>& names) const {
   std::error_code error;
   for (const std::string& name : names) {
-    const std::filesystem::path file(name);
-    if (file.is_absolute()) {
+    for (std::size_t i = 0; i < searchDirs_.size(); ++i) {
+      std::filesystem::path file;
+      try {
+        // The game's own folder may hold symlinks: keep them inside it. The system folders are
+        // the distribution's.
+        file = i < ownDirs_ ? Assets::Resolve(searchDirs_[i], name, nullptr, "fonts") : searchDirs_[i] / name;
+      } catch (const LoadError& e) {
+        Log::Error(e.what());
+        continue;
+      }
       if (std::filesystem::is_regular_file(file, error)) return file;
-      continue;
     }
-    for (const auto& dir : searchDirs_)
-      if (std::filesystem::is_regular_file(dir / file, error)) return dir / file;
   }
   return {};
 }

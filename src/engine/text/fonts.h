@@ -54,6 +54,7 @@ class FontRegistry {
   const LanguageFonts* Entry(std::string_view language);
 
   std::vector<std::filesystem::path> searchDirs_;
+  std::size_t ownDirs_ = 0;  // the first ones are the game's own (fontsDir)
   FontTable table_;
   bool ttfReady_ = false;
   std::map<std::tuple<std::string, int, bool>, Choice, std::less<>> choices_;  // language, kind, bold

@@ -33,7 +33,7 @@ void OnlyKnown(const Json& object, std::initializer_list<std::string_view> known
 }
 
 float Number(const Json& v, const Where& at, const std::string& what) {
-  if (!v.is_number()) at.Fail(what + " must be a number, got " + v.dump());
+  if (!v.is_number()) at.Fail(what + " must be a number, got " + JsonExcerpt(v));
   const double d = v.get<double>();
   if (!std::isfinite(d)) at.Fail(what + " must be finite");
   return static_cast<float>(d);
@@ -45,7 +45,7 @@ AnimProperty PropertyOf(const Json& v, const Where& at) {
       {"color", AnimProperty::Color},       {"opacity", AnimProperty::Opacity}};
   if (v.is_string())
     if (auto it = names.find(v.get<std::string>()); it != names.end()) return it->second;
-  at.Fail("unknown property " + v.dump() + " (position, scale, rotation, color, opacity)");
+  at.Fail("unknown property " + JsonExcerpt(v) + " (position, scale, rotation, color, opacity)");
 }
 
 std::array<float, 4> ValueOf(AnimProperty property, const Json& v, const Where& at, const std::string& what) {
@@ -62,7 +62,7 @@ std::array<float, 4> ValueOf(AnimProperty property, const Json& v, const Where& 
       }
       [[fallthrough]];
     case AnimProperty::Position:
-      if (!v.is_array() || v.size() != 2) at.Fail(what + " must be [x, y], got " + v.dump());
+      if (!v.is_array() || v.size() != 2) at.Fail(what + " must be [x, y], got " + JsonExcerpt(v));
       out[0] = Number(v[0], at, what);
       out[1] = Number(v[1], at, what);
       return out;
@@ -87,7 +87,7 @@ AnimTrack TrackOf(const Json& j, float length, const Where& at, std::size_t inde
     const Json& e = j["easing"];
     if (e == "linear") track.easing = Easing::Linear;
     else if (e == "easeInOut") track.easing = Easing::EaseInOut;
-    else at.Fail(what + ": unknown easing " + e.dump() + " (linear, easeInOut)");
+    else at.Fail(what + ": unknown easing " + JsonExcerpt(e) + " (linear, easeInOut)");
   }
   if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty()) at.Fail(what + " needs a list of keys");
   for (std::size_t k = 0; k < j["keys"].size(); ++k) {
@@ -98,7 +98,7 @@ AnimTrack TrackOf(const Json& j, float length, const Where& at, std::size_t inde
     AnimKey out;
     out.time = Number(key["time"], at, keyWhat + " time");
     if (out.time < 0 || out.time > length + 1e-6f)
-      at.Fail(keyWhat + " at time " + key["time"].dump() + " lies outside the state's length " + std::to_string(length));
+      at.Fail(keyWhat + " at time " + JsonExcerpt(key["time"]) + " lies outside the state's length " + std::to_string(length));
     if (!track.keys.empty() && out.time <= track.keys.back().time) at.Fail(keyWhat + " is not later than the key before it");
     out.value = ValueOf(track.property, key["value"], at, keyWhat + " value");
     track.keys.push_back(out);
@@ -175,7 +175,7 @@ AnimatorController ParseAnimatorController(std::string_view text, std::string_vi
   }
   c.defaultState = c.states.front().name;
   if (j.contains("default")) {
-    if (!j["default"].is_string() || !c.Find(j["default"].get<std::string>())) at.Fail("default state " + j["default"].dump() + " is not a state");
+    if (!j["default"].is_string() || !c.Find(j["default"].get<std::string>())) at.Fail("default state " + JsonExcerpt(j["default"]) + " is not a state");
     c.defaultState = c.Find(j["default"].get<std::string>())->name;
   }
   if (j.contains("transitions")) {

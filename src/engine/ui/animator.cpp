@@ -34,7 +34,7 @@ bool Animator::EnsureLoaded() {
     SetController(LoadAnimatorController(controller));
   } catch (const LoadError& e) {
     loadFailed_ = true;
-    ReportOnce(e.what());
+    ReportOnce("Animator on '" + Owner().Name() + "': " + e.what());
   }
   return data_ != nullptr;
 }

@@ -7,8 +7,10 @@
 #include <cstring>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/audio_system.h"
 #include "engine/audio/clip_library.h"
 #include "engine/base/log.h"
+#include "support/temp_dir.h"
 
 namespace ink {
 namespace {
@@ -89,6 +91,7 @@ TEST_F(SoundFileTest, ShippedSoundsAllLoadAndSoundLikeTheirKind) {
       {"explosion", 0.6f, 3.0f},        {"zombie_bite", 0.15f, 1.0f},      {"ui_click", 0.005f, 0.1f},
       {"typing_tick", 0.003f, 0.05f},   {"win_jingle", 1.0f, 5.0f},       {"lose_jingle", 1.0f, 5.0f},
       {"music_loop", 8.0f, 40.0f},
+      {"purchase", 0.1f, 0.8f},         {"chest_open", 0.5f, 3.0f},
   };
   for (const Expect& e : expected) {
     const Clip* clip = library.Find(e.name);
@@ -125,6 +128,23 @@ TEST_F(SoundFileTest, ClipsWriteWavFilesSdlCanRead) {
   EXPECT_EQ(std::memcmp(buffer, clip.Samples().data(), length), 0);
   SDL_FreeWAV(buffer);
   std::filesystem::remove(file);
+}
+
+// The game reads every file in its sounds folder: one there that is a symlink out of the asset
+// folder is not followed.
+TEST_F(SoundFileTest, ASoundFileLinkedFromOutsideTheAssetFolderIsNotRead) {
+  test::TempDir dir;
+  dir.Write("assets/Sounds/own.json", "{\"clips\": {" + kGoodClip + "}}");
+  dir.Write("outside/theirs.json", R"({"clips": {"theirs": {"wave": "sine", "frequency": 440, "sustain": 0.05}}})");
+  std::filesystem::create_symlink(dir.Path() / "outside/theirs.json", dir.Path() / "assets/Sounds/theirs.json");
+  Assets::SetRoot(dir.Path() / "assets");
+  {
+    AudioSystem audio;
+    EXPECT_NE(audio.FindClip("good"), nullptr);
+    EXPECT_EQ(audio.FindClip("theirs"), nullptr);
+  }
+  Assets::SetRoot({});
+  EXPECT_TRUE(Log::Contains("sounds: asset 'Sounds/theirs.json': leads outside the asset folder", LogLevel::Error));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/base/log.h"
 #include "engine/object/assets.h"
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
@@ -200,6 +201,25 @@ TEST_F(Lifecycle, PersistentObjectsSurviveSceneLoads) {
   EXPECT_TRUE(keeper);
   EXPECT_NE(w.FindByName("A"), nullptr);
   EXPECT_EQ(w.ActiveSceneName(), "Two");
+}
+
+TEST_F(Lifecycle, AScenePendingLoadThatFailsBringsBackTheSceneItReplaced) {
+  World w;
+  // "Broken" makes an object and then fails, as a scene file with a bad component half-way would.
+  w.SetSceneLoader([](World& world, const std::string& name) {
+    world.CreateObject(name + " object");
+    return name != "Broken";
+  });
+  ASSERT_TRUE(w.LoadSceneNow("Menu"));
+  Ref<GameObject> keeper(w.CreateObject("Keeper"));
+  w.DontDestroyOnLoad(keeper.Get());
+  w.LoadScene("Broken");
+  w.Tick(1 / 60.f);
+  EXPECT_EQ(w.ActiveSceneName(), "Menu");
+  EXPECT_NE(w.FindByName("Menu object"), nullptr);
+  EXPECT_EQ(w.FindByName("Broken object"), nullptr);
+  EXPECT_TRUE(keeper);
+  EXPECT_TRUE(Log::Contains("scene 'Broken' could not be loaded; back to 'Menu'", LogLevel::Error));
 }
 
 }  // namespace

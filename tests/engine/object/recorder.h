@@ -15,11 +15,15 @@ inline std::vector<std::string>& Journal() {
 
 class Recorder : public Component {
  public:
-  static void Describe(TypeBuilder<Recorder>& t) { t.Field("label", &Recorder::label).Field("peer", &Recorder::peer); }
+  static void Describe(TypeBuilder<Recorder>& t) {
+    t.Field("label", &Recorder::label).Field("peer", &Recorder::peer).Field("hits", &Recorder::hits).Field("weight", &Recorder::weight);
+  }
   static void RegisterType() { ComponentRegistry::Instance().Register<Recorder>("Recorder"); }
 
   std::string label;
   Ref<Recorder> peer;
+  int hits = 0;
+  float weight = 0;
 
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }

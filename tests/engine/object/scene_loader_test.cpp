@@ -6,6 +6,7 @@
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
 #include "engine/object/recorder.h"
+#include "engine/object/scene_files.h"
 #include "support/temp_dir.h"
 
 namespace ink {
@@ -13,18 +14,7 @@ namespace {
 
 using test::Recorder;
 
-class SceneFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Recorder::RegisterType();
-    Assets::SetRoot(dir_.Path());
-  }
-  void TearDown() override { Assets::SetRoot({}); }
-  void Scene(const std::string& name, const std::string& objects) {
-    dir_.Write("Scenes/" + name + ".json", R"({"version": 1, "objects": )" + objects + "}");
-  }
-  test::TempDir dir_;
-};
+using test::SceneFiles;
 
 TEST_F(SceneFiles, BrokenFilesNameTheFileAndTheObject) {
   struct Case {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -29,8 +30,49 @@ TEST(ReadWholeFile, ReadsEveryByteAndTellsMissingFromFailed) {
   EXPECT_NE(missing.error.find("absent.json"), std::string::npos);
 
   const ReadResult folderRead = ReadWholeFile(folder.path());
-  EXPECT_EQ(folderRead.status, ReadResult::Status::Failed);
+  EXPECT_EQ(folderRead.status, ReadResult::Status::Refused);
   EXPECT_NE(folderRead.error.find(folder.path().string()), std::string::npos);
+}
+
+// None of these may block or fill the memory: each comes back at once as Refused.
+TEST(ReadWholeFile, RefusesFifosDevicesAndFilesOverTheCap) {
+  TempFolder folder;
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder / "zero");
+  WriteText(folder / "big", std::string(4097, 'x'));
+  WriteText(folder / "fits", std::string(4096, 'x'));
+  struct Case {
+    const char* name;
+    const char* reason;
+  };
+  for (const Case c : {Case{"fifo", "not a regular file"}, Case{"zero", "not a regular file"},
+                       Case{"big", "larger than 4096 bytes"}}) {
+    const ReadResult read = ReadWholeFile(folder / c.name, 4096);
+    EXPECT_EQ(read.status, ReadResult::Status::Refused) << c.name;
+    EXPECT_NE(read.error.find((folder / c.name).string() + ": " + c.reason), std::string::npos) << read.error;
+    EXPECT_TRUE(read.contents.empty()) << c.name;
+  }
+  EXPECT_TRUE(ReadWholeFile(folder / "fits", 4096).Ok());
+  // A file that says it is empty but is not (as under /proc) is capped while reading.
+  const ReadResult proc = ReadWholeFile("/proc/self/maps", 16);
+  EXPECT_EQ(proc.status, ReadResult::Status::Refused) << proc.error;
+}
+
+TEST(RemoveStaleTemporaries, RemovesOnlyLeftoversOfProcessesThatAreGone) {
+  TempFolder folder;
+  const std::string self = std::to_string(::getpid());
+  const pid_t gone = testing::EndedProcessId();
+  ASSERT_GT(gone, 0);
+  const std::string dead = std::to_string(gone);
+  const std::vector<std::string> names = {"preferences.json.tmp-" + dead + "-0", "Save.json.tmp-" + dead + "-17",
+                                         "Save.json.tmp-" + self + "-3", "Save.json.tmp-1-0", "Save.json",
+                                         "notes.tmp-draft", ".tmp-5-5", "x.tmp-" + dead + "-"};
+  for (const std::string& name : names)
+    WriteText(folder / name, "x");
+  EXPECT_EQ(RemoveStaleTemporaries(folder.path()), 3);
+  // pid 1 runs; the others are not names an interrupted write leaves.
+  EXPECT_EQ(Entries(folder.path()),
+            (std::vector<std::string>{".tmp-5-5", "Save.json", "Save.json.tmp-1-0", "notes.tmp-draft", "x.tmp-" + dead + "-"}));
 }
 
 TEST(WriteFileAtomic, ReplacesTheFileAndLeavesNoTemporary) {

@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/base/log.h"
 #include "engine/storage/data_dir.h"
@@ -128,6 +129,33 @@ TEST_F(PreferencesTest, UnreadableFileIsKeptAsideToo) {
   EXPECT_EQ(Preferences::GetInt("music", 80), 50);
   ASSERT_EQ(Kept().size(), 1u);
   EXPECT_EQ(ReadText(folder_ / Kept()[0] / "inside"), "x");
+}
+
+// A FIFO would block the game for ever and /dev/zero would fill the memory.
+TEST_F(PreferencesTest, AFifoOrADeviceInsteadOfTheFileIsKeptAsideWithoutBlocking) {
+  for (const bool fifo : {true, false}) {
+    Preferences::Reload();
+    std::filesystem::remove(File());
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_symlink("/dev/zero", File());
+    }
+    EXPECT_EQ(Preferences::GetInt("music", 80), 80);
+    EXPECT_TRUE(Log::Contains(File().string() + ": not a regular file", LogLevel::Warning)) << fifo;
+    Preferences::SetInt("music", 50);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(File())));
+    EXPECT_EQ(ReadText(File()).find("\"music\": 50") != std::string::npos, true);
+  }
+  EXPECT_EQ(Kept().size(), 2u);
+}
+
+TEST_F(PreferencesTest, LeftoversOfInterruptedWritesAreRemovedAtFirstUse) {
+  const std::string leftover = "preferences.json.tmp-" + std::to_string(testing::EndedProcessId()) + "-4";
+  WriteText(folder_ / leftover, "{\"version\": 1, \"val");
+  WriteText(File(), R"({"version": 1, "values": {"music": 30}})");
+  EXPECT_EQ(Preferences::GetInt("music", 80), 30);
+  EXPECT_EQ(Entries(folder_.path()), std::vector<std::string>{"preferences.json"});
 }
 
 TEST_F(PreferencesTest, FailedWritesKeepValuesInMemoryAndRetry) {

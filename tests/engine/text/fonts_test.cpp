@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/text/font_table.h"
+#include "support/temp_dir.h"
 
 namespace ink {
 namespace {
@@ -102,6 +104,26 @@ TEST_F(FontsTest, TableErrorsNameTheFileAndLanguageAndSkipOnlyThatEntry) {
 
   EXPECT_TRUE(ParseFontTable("{ not json", "broken.json").languages.empty());
   EXPECT_TRUE(Log::Contains("broken.json", LogLevel::Error));
+}
+
+TEST_F(FontsTest, FontNamesStayInTheFontFolders) {
+  for (const char* name : {"/etc/passwd", "../../secret.ttf", "sub/DejaVuSans.ttf"}) {
+    Log::Clear();
+    const std::string json = std::string(R"({"languages": {"English": {"plain": {"regular": [")") + name +
+                             R"("]}, "rich": {"regular": ["DejaVuSans.ttf"]}}}})";
+    EXPECT_TRUE(ParseFontTable(json, "fonts.json").languages.empty()) << name;
+    EXPECT_TRUE(Log::Contains(std::string("fonts.json: language 'English': plain.regular: font '\"") + name, LogLevel::Error)) << name;
+  }
+  // A symlink in the game's own font folder that leads out of it is not followed.
+  test::TempDir dir;
+  dir.Write("outside/evil.ttf", "not a font");
+  std::filesystem::create_directories(dir.Path() / "Fonts");
+  std::filesystem::create_symlink(dir.Path() / "outside/evil.ttf", dir.Path() / "Fonts/evil.ttf");
+  FontTable table = BuiltinFontTable();
+  table.languages["Klingon"] = {{{"evil.ttf"}, {}}, {{"evil.ttf"}, {}}};
+  FontRegistry fonts(dir.Path() / "Fonts", table);
+  EXPECT_EQ(fonts.Resolve("Klingon", FontKind::Plain), fonts.Resolve("English", FontKind::Plain));
+  EXPECT_TRUE(Log::Contains("fonts: asset 'evil.ttf': leads outside the asset folder", LogLevel::Error));
 }
 
 }  // namespace
