@@ -29,7 +29,7 @@ using namespace inkfront;
 
 std::string SceneToRun() {
   if (const char* s = std::getenv("INKFRONT_BENCH_SCENE"); s && *s) return s;
-  for (const char* candidate : {"Destroyer 6", "Destroyer 5", "BotArena"})
+  for (const char* candidate : {"Destroyer 15", "Destroyer 6", "Destroyer 5", "BotArena"})
     if (ink::Assets::Exists(std::string("Scenes/") + candidate)) return candidate;
   return "BotArena";
 }

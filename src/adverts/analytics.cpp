@@ -1,11 +1,8 @@
 #include "adverts/analytics.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
-#include "engine/base/log.h"
-#include "engine/storage/data_dir.h"
+#include "adverts/json_lines.h"
 
 namespace inkfront {
 
@@ -18,24 +15,18 @@ std::string_view Analytics::StatusName(ProgressionStatus status) {
   return "unknown";
 }
 
+void Analytics::Initialize() { AppendJsonLine(FILE_NAME, {{"event", "initialize"}}, "analytics"); }
+
 void Analytics::ProgressionEvent(ProgressionStatus status, std::string_view progression, std::int32_t score) {
   nlohmann::json line = {{"event", "progression"},
                          {"status", StatusName(status)},
                          {"progression", progression},
                          {"score", score}};
-  try {
-    const auto path = ink::DataDir::Path(FILE_NAME);
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    if (!out) {
-      ink::Log::Error("analytics: cannot open " + path.string());
-      return;
-    }
-    // Names come from scene names and may hold any byte; an invalid sequence is replaced, not thrown.
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (!out) ink::Log::Error("analytics: cannot write " + path.string());
-  } catch (const std::exception& e) {
-    ink::Log::Error(std::string("analytics: ") + e.what());
-  }
+  AppendJsonLine(FILE_NAME, line, "analytics");
+}
+
+void Analytics::AdvertEvent(std::string_view unit, std::string_view outcome) {
+  AppendJsonLine(FILE_NAME, {{"event", "rewarded_advert"}, {"unit", unit}, {"outcome", outcome}}, "analytics");
 }
 
 }  // namespace inkfront

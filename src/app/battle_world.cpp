@@ -1,5 +1,10 @@
 #include "app/battle_world.h"
 
+#include <memory>
+
+#include "adverts/ads_manager.h"
+#include "adverts/house_advert_provider.h"
+
 #include "engine/app/presentation.h"
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
@@ -20,6 +25,9 @@ void PrepareGameWorld(ink::World& world, const GameWorldOptions& options) {
   ink::GameObject* localization = world.CreateObject("Localization");
   localization->AddComponent<LocalizationService>();
   world.DontDestroyOnLoad(localization);
+  // The run's rewarded adverts: on desktop, the game's own house advert.
+  ink::GameObject* adverts = world.CreateObject("Adverts");
+  adverts->AddComponent<AdsManager>()->SetProvider(std::make_unique<HouseAdvertProvider>());
   world.SetSceneLoader(ink::SceneLoader::LoadSceneLogged);
 }
 

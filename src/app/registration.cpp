@@ -2,6 +2,7 @@
 
 #include "app/sandbox/register_sandbox.h"
 #include "creatures/register_creatures.h"
+#include "battle/register_battle_flow.h"
 #include "battle/register_level.h"
 #include "battle/register_spawn.h"
 #include "creatures/register_controls.h"
@@ -36,6 +37,7 @@ void RegisterAllComponents() {
   RegisterSettingsComponents();
   RegisterSpawnComponents();
   RegisterLevelComponents();
+  RegisterBattleFlowComponents();
   RegisterControlComponents();
   RegisterProgressionComponents();
   RegisterMenuComponents();

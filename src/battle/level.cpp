@@ -1,6 +1,7 @@
 #include "battle/level.h"
 
 #include "battle/hud/damage_text.h"
+#include "battle/resurrect_pop_up.h"
 #include "core/constants.h"
 #include "creatures/creature.h"
 #include "creatures/player.h"
@@ -102,6 +103,13 @@ void Level::OnDisable() {
 void Level::Update() { currentLevelTime += ink::Time::DeltaTime(); }
 
 void Level::ShowPopUpRewardedDead(DamagerArgs e) {
+  // The scene's offer panel decides while the battle is on; a scene without one, or a battle that
+  // has already ended, lets the player die.
+  auto* offer = OwnerPtr() && !ended_ ? Owner().GetWorld().FindObjectOfType<ResurrectPopUP>(true) : nullptr;
+  if (offer) {
+    offer->Show(std::move(e));
+    return;
+  }
   Player* player = dynamic_cast<Player*>(e.Owner.Get());
   if (!player && OwnerPtr()) player = Owner().GetWorld().FindObjectOfType<Player>();
   if (player) player->Die(e);

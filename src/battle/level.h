@@ -119,7 +119,7 @@ class Level : public ink::Component {
   bool ShowResultTable(GameResult result, float timeDelay);
   // Opens the table and credits the reward; only the first opening does.
   void EndLevelShowTable();
-  // Credits the reward a second time; only once, and only after the table has opened.
+  // Credits the reward a second time; only once, only after a win and once the table has opened.
   void X2Reward();
   bool BattleEnded() const { return ended_; }
   bool TableShown() const { return tableShown_; }
@@ -134,7 +134,7 @@ class Level : public ink::Component {
   // battle stays as it is (nothing is torn down). False then.
   bool LoadSceneByName(const std::string& name);
 
-  // A fatal hit on the player: the resurrection offer decides; until it exists, the player dies.
+  // A fatal hit on the player: the scene's resurrection offer decides; without one, the player dies.
   void ShowPopUpRewardedDead(DamagerArgs e);
   // Spend grenades or med-kits of the profile (0 only refreshes the counts).
   void ChangeAmountGrenade(std::int32_t amount);

@@ -84,6 +84,7 @@ void Level::SetUpResultButton() {
     label = LevelText("continue");
     action = [this] { LoadMenu(); };
   } else if (currentGameResult == GameResult::Lose) {
+    SetActive(button, false);  // the doubled reward is offered after a win only
     if (finalClip) finalClip->PlayOneShot(lose);
     label = LevelText("restart");
     action = [this] { Restart(); };
@@ -98,7 +99,7 @@ void Level::SetUpResultButton() {
 }
 
 void Level::X2Reward() {
-  if (!tableShown_ || doubled_) return;
+  if (!tableShown_ || doubled_ || currentGameResult != GameResult::Win) return;
   doubled_ = true;
   GameplayManager::AddMoney(currentLevelMoney);
   GameplayManager::AddExperience(currentLevelExp);

@@ -3,8 +3,7 @@
 #include <map>
 #include <memory>
 
-
-#include "battle/air_drop.h"
+#include "battle/air/air_drop.h"
 #include "battle/gameplay_movement.h"
 #include "battle/level.h"
 #include "core/constants.h"
@@ -186,7 +185,7 @@ void Creature::UseHealthRepair(std::int32_t repair) {
 void Creature::SendUseCaseAirDrop(ink::Collider2D& collider) {
   if (CurrentState() == StateCreature::Dead) return;
   auto* drop = collider.Owner().GetComponent<AirDrop>();
-  if (!drop) return;
+  if (!drop || drop->Owner().IsDestroying()) return;  // a crate is taken once
   switch (drop->CurrentAirType) {
     case AirType::Health:
       Health.Reset(300);
@@ -201,6 +200,7 @@ void Creature::SendUseCaseAirDrop(ink::Collider2D& collider) {
       ShowEffect(Constants::EFFECT_AMMO_RESET);
       break;
   }
+  AirDrop::EventTaken(drop->CurrentAirType);
   ink::Destroy(&drop->Owner());
 }
 

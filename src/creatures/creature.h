@@ -138,12 +138,12 @@ class Creature : public ink::Component, public IMovable, public IDamagable {
 
   // The object's child at `index`, or null.
   ink::GameObject* Child(int index) const;
+  // Shows an effect of the level's catalogue as a child of this creature (boosters use it too).
+  void ShowEffect(const std::string& id);
 
  protected:
   bool GunFiring() const;
   bool GunReloading() const;
-  // Shows an effect of the level's catalogue as a child of this creature.
-  void ShowEffect(const std::string& id);
 
  private:
   bool isMovable_ = false;

@@ -1,6 +1,6 @@
 #include "creatures/register_creatures.h"
 
-#include "battle/air_drop.h"
+#include "battle/air/air_drop.h"
 #include "battle/arrow_manager.h"
 #include "battle/camera_observer.h"
 #include "battle/custom_border.h"

@@ -22,8 +22,9 @@ bool SceneLoader::SceneExists(const std::string& nameScene) {
 
 bool SceneLoader::LoadSceneIn(ink::World& world, const std::string& nameScene) {
   if (!SceneExists(nameScene)) {
-    ink::Log::Error("scene '" + nameScene + "' does not exist (" + ink::Assets::PathOf(ScenePath(nameScene)).string() +
-                    "): staying in '" + world.ActiveSceneName() + "'");
+    // The name as written, not resolved: a refused name has no path to show.
+    ink::Log::Error("scene '" + nameScene + "' does not exist (" + ScenePath(nameScene) + ".json): staying in '" +
+                    world.ActiveSceneName() + "'");
     return false;
   }
   world.LoadScene(nameScene);

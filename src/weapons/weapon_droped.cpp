@@ -1,5 +1,7 @@
 #include "weapons/weapon_droped.h"
 
+#include "weapons/land_on_floor.h"
+
 #include "core/constants.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
@@ -9,9 +11,6 @@
 #include "engine/render/sprite_renderer.h"
 
 namespace inkfront {
-namespace {
-constexpr int kDefaultLayer = 0;
-}
 
 void WeaponDroped::Describe(ink::TypeBuilder<WeaponDroped>& t) {
   t.Field("box", &WeaponDroped::box)
@@ -43,15 +42,7 @@ void WeaponDroped::Init(std::shared_ptr<WeaponSO> weapon, MagazinePtr magazine) 
 void WeaponDroped::OnCollisionEnter2D(const ink::Collision2D& collision) {
   if (landed_ || !collision.gameObject || !collision.gameObject->CompareTag(Constants::TAG_FLOOR)) return;
   landed_ = true;
-  if (box) box->SetTrigger(true);
-  if (rigidbody2D) {
-    rigidbody2D->SetGravityScale(0);
-    // As a trigger nothing holds it up any more: what speed it still has would carry it through
-    // the floor, so it stops where it landed.
-    rigidbody2D->SetVelocity({0, 0});
-    rigidbody2D->SetAngularVelocity(0);
-  }
-  Owner().SetLayer(kDefaultLayer);
+  LandOnFloor(Owner(), box.Get(), rigidbody2D.Get());
 }
 
 }  // namespace inkfront

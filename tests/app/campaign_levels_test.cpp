@@ -82,20 +82,37 @@ class CampaignLevels : public ::testing::Test {
   }
 };
 
-TEST_F(CampaignLevels, TheBotWinsEveryAuthoredLevelOnEasy) {
-  const auto levels = AuthoredLevels();
-  for (const auto& scene : levels) {
-    const Outcome o = PlayWithBot(scene, 1);
-    EXPECT_TRUE(o.won) << scene << ": not won within " << kBudgetSeconds << " s (ran " << o.gameTime << " s)";
-    // The result table adds up: money = combo points + the difficulty bonus + the rounded score.
-    const auto& r = o.report;
-    if (o.won) {
-      const int bonus = Constants::BonusMoney[0].Value;
-      const int rounded = static_cast<int>(std::nearbyint(r["score"].get<double>()));
-      EXPECT_EQ(r["moneyCredited"].get<int>(), r["comboPoints"].get<int>() + bonus + rounded) << scene;
-    }
+// The campaign as it is shipped; one test per level, so each keeps its own time and failure.
+std::vector<std::string> CampaignScenes() {
+  std::vector<std::string> out{"Training"};
+  for (int i = 1; i <= 15; ++i) out.push_back("Destroyer " + std::to_string(i));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST_F(CampaignLevels, EveryAuthoredLevelIsInTheCampaignList) { EXPECT_EQ(AuthoredLevels(), CampaignScenes()); }
+
+class CampaignLevel : public CampaignLevels, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(CampaignLevel, TheBotWinsOnEasy) {
+  const std::string& scene = GetParam();
+  const Outcome o = PlayWithBot(scene, 1);
+  EXPECT_TRUE(o.won) << scene << ": not won within " << kBudgetSeconds << " s (ran " << o.gameTime << " s)";
+  // The result table adds up: money = combo points + the difficulty bonus + the rounded score.
+  const auto& r = o.report;
+  if (o.won) {
+    const int bonus = Constants::BonusMoney[0].Value;
+    const int rounded = static_cast<int>(std::nearbyint(r["score"].get<double>()));
+    EXPECT_EQ(r["moneyCredited"].get<int>(), r["comboPoints"].get<int>() + bonus + rounded) << scene;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Campaign, CampaignLevel, ::testing::ValuesIn(CampaignScenes()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
 
 TEST_F(CampaignLevels, TheSameSeedGivesTheSameReport) {
   const auto levels = AuthoredLevels();

@@ -9,6 +9,7 @@
 #include "engine/object/assets.h"
 #include "engine/text/shaping.h"
 #include "engine/text/utf8.h"
+#include "core/enums.h"
 #include "localization/language_game.h"
 #include "localization/sheet_adapter.h"
 
@@ -70,6 +71,9 @@ TEST_F(ShippedSheet, HoldsEveryKeyTheGameLooksUp) {
         "take", "ammo", "total_ammo", "damage", "rate_of_fire", "regen", "armor", "radius", "amount",
         "search_in_progress"})
     EXPECT_TRUE(english.contains(key)) << key;
+  // Kill series banners show the series under its enumeration name.
+  for (const auto& [value, name] : ink::EnumTraits<TypeNotificationSeries>::values)
+    EXPECT_TRUE(english.contains(std::string(name))) << name;
 }
 
 TEST_F(ShippedSheet, ArabicIsDrawnAsShapedWithoutReshaping) {

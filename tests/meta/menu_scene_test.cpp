@@ -182,7 +182,7 @@ TEST(CampaignMap, ANewProfileOpensThreeEntriesPerListAndClosedOrComingSoonEntrie
   ASSERT_EQ(Missions().size(), 15u);
   for (std::size_t i = 0; i < Destroyers().size(); ++i) {
     const CompanyChanger& entry = *Destroyers()[i];
-    const bool hasScene = i < 6;
+    const bool hasScene = ink::Assets::Exists("Scenes/" + entry.nameLevel);
     EXPECT_EQ(entry.isOpened, i < 3) << entry.nameLevel;
     EXPECT_EQ(Shown(entry.closeMask.Get()), i >= 3) << entry.nameLevel;
     EXPECT_EQ(Shown(entry.comingSoon.Get()), !hasScene) << entry.nameLevel;
@@ -190,7 +190,7 @@ TEST(CampaignMap, ANewProfileOpensThreeEntriesPerListAndClosedOrComingSoonEntrie
   }
 
   m.Tap(&Destroyers()[3]->Owner());  // closed
-  m.Tap(&Destroyers()[8]->Owner());  // no scene yet
+  m.Tap(&Destroyers()[8]->Owner());  // closed further down the list
   EXPECT_FALSE(Shown(difficulty));
   EXPECT_EQ(GameplayManager::SceneName, "");
 
@@ -243,7 +243,8 @@ TEST(CampaignMap, OpenCountsLargerThanAListOpenTheWholeList) {
   m.Tap(m.Find("Campaign Button"));
   for (std::size_t i = 0; i < Destroyers().size(); ++i) {
     EXPECT_TRUE(Destroyers()[i]->isOpened) << i;
-    EXPECT_EQ(Destroyers()[i]->Playable(), i < 6) << "only levels with a scene can be played";
+    EXPECT_EQ(Destroyers()[i]->Playable(), ink::Assets::Exists("Scenes/" + Destroyers()[i]->nameLevel))
+        << "only levels with a scene can be played";
   }
   for (const auto& entry : Missions()) EXPECT_FALSE(entry->isOpened) << entry->nameLevel;
 }

@@ -97,6 +97,8 @@ void Bot::Step(ink::World& world) {
   sinceAction_ += dt;
   for (const std::string& a : tapped_) ink::Input::InjectAction(a, false);
   tapped_.clear();
+  ReleasePointer();
+  if (HandleOffer(world)) return;
 
   Player* player = world.FindObjectOfType<Player>();
   if (!player || player->CurrentState() == StateCreature::Dead) {
@@ -106,9 +108,10 @@ void Bot::Step(ink::World& world) {
   Creature* enemy = NearestEnemy(world, *player);
   if (!enemy) {
     ReleaseAll();
-    GoForBetterWeapon(world, *player);
+    if (!GoForCrate(world, *player, true)) GoForBetterWeapon(world, *player);
     return;
   }
+  if (GoForCrate(world, *player, false)) return;
   const float x = player->GetTransform().Position().x;
   const float dx = enemy->GetTransform().Position().x - x;
   const float distance = std::fabs(dx);
@@ -154,6 +157,10 @@ void Bot::Step(ink::World& world) {
   if (wantFire && gun->IsFire()) ++record_.shots;
 
   if (!canTap) return;
+  if (UseBoosters(world, *player, distance)) {
+    sinceAction_ = 0;
+    return;
+  }
   const float fullHealth = static_cast<float>(std::max(1, player->Health.MaxValue()));
   if (user.MedSo && user.MedSo->Amount > 0 && static_cast<float>(player->Health.CurrentValue()) < tuning_.healBelow * fullHealth) {
     Tap("Heal");
@@ -202,7 +209,8 @@ std::string Bot::Summary() const {
   return "bot: " + std::to_string(r.frames) + " frames, " + std::to_string(r.shots) + " firing frames, " +
          std::to_string(r.reloads) + " reloads, " + std::to_string(r.grenades) + " grenades, " +
          std::to_string(r.heals) + " heals, " + std::to_string(r.pickUps) + " pick-ups, " +
-         std::to_string(r.crouchFrames) + " frames crouched";
+         std::to_string(r.crouchFrames) + " frames crouched, " + std::to_string(r.advertsStarted) + " adverts watched, " +
+         std::to_string(r.boosters) + " boosters";
 }
 
 }  // namespace inkfront

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/input/key.h"
 
 namespace ink {
+class GameObject;
 class World;
 }
 
@@ -34,6 +36,8 @@ class Bot {
     float healBelow = 0.5f;        // share of full health under which a med-kit is used
   };
 
+  static constexpr float kOfferThinking = 1.0f;  // real seconds it reads the offer before choosing
+
   Bot() = default;
   explicit Bot(Tuning tuning) : tuning_(tuning) {}
 
@@ -46,6 +50,8 @@ class Bot {
   struct Record {
     long long frames = 0;
     int shots = 0, reloads = 0, grenades = 0, heals = 0, pickUps = 0, crouchFrames = 0;
+    int advertsStarted = 0;  // rewarded adverts it chose to watch (the resurrection offer)
+    int boosters = 0;        // boosters fired from the panel
   };
   const Record& Done() const { return record_; }
   std::string Summary() const;
@@ -57,6 +63,18 @@ class Bot {
   bool FloorWeaponIsBetter(const Player& player) const;
   // With the field clear: walks to the best floor weapon that beats its own and picks it up.
   void GoForBetterWeapon(ink::World& world, const Player& player);
+  // While the resurrection offer is up: presses its advert button and waits (bot_offer.cpp).
+  // True when the frame belongs to the offer.
+  bool HandleOffer(ink::World& world);
+  // Fires the booster the moment calls for from the panel, opening it first (bot_boosters.cpp).
+  // True when it pressed something this frame.
+  bool UseBoosters(ink::World& world, const Player& player, float enemyDistance);
+  // Walks onto a landed supply crate it can use, when the field is clear or one lies within a
+  // step (bot_boosters.cpp). True when it is on its way.
+  bool GoForCrate(ink::World& world, const Player& player, bool fieldClear);
+  // Presses a UI button with the pointer: down this frame, up the next.
+  void Press(ink::World& world, const ink::GameObject& button);
+  void ReleasePointer();
   bool Holding(ink::Key key) const;
   void Hold(ink::Key key, bool down);
   void Tap(const char* action);
@@ -68,6 +86,10 @@ class Bot {
   float peek_ = 0;                   // seconds spent at the current cover
   float sinceGrenade_ = 1e9f;
   float sinceAction_ = 1e9f;         // taps are spaced out, as fingers are
+  float offerSeen_ = 0;              // real seconds the offer has been up
+  int boosterWanted_ = -1;           // the booster it opened the panel for
+  bool pointerDown_ = false;
+  ink::Vec2 pointerAt_;
 };
 
 }  // namespace inkfront

@@ -2,7 +2,15 @@
 
 #include <cmath>
 
+#include "adverts/ads_manager.h"
+#include "battle/air/air_drop.h"
+#include "battle/air/air_srop_spawner.h"
+#include "battle/air/bobmardment.h"
+#include "battle/air/helicopter_spawner.h"
+#include "battle/boosters/buster_game_controller.h"
 #include "battle/level.h"
+#include "battle/resurrect_pop_up.h"
+#include "battle/series/series_manager.h"
 #include "creatures/creature.h"
 #include "engine/base/enum_traits.h"
 #include "engine/object/game_object.h"
@@ -39,10 +47,33 @@ BattleLog::BattleLog() {
     result_ = "lose";
     Add({{"type", "result"}, {"result", "lose"}});
   });
+  series_ = SeriesManager::EventSeries.Subscribe([this](TypeNotificationSeries type, std::int32_t points) {
+    Add({{"type", "series"}, {"series", std::string(ink::EnumName(type))}, {"comboPoints", points}});
+  });
+  offer_ = ResurrectPopUP::EventOffer.Subscribe([this](const std::string& how) {
+    Add({{"type", "resurrection"}, {"outcome", how}});
+  });
+  advert_ = AdsManager::EventAdvert.Subscribe([this](const std::string& outcome) {
+    Add({{"type", "advert"}, {"outcome", outcome}});
+  });
+  booster_ = BusterGameController::EventBoosterUsed.Subscribe([this](std::int32_t number) {
+    static constexpr const char* kNames[] = {"rate of fire", "infinite ammo", "armour", "helicopter", "heal"};
+    Add({{"type", "booster"}, {"booster", number >= 0 && number < 5 ? kNames[number] : "unknown"}});
+  });
+  dropped_ = AirSropSpawner::EventDropped.Subscribe([this](AirType kind) {
+    Add({{"type", "crate dropped"}, {"kind", std::string(ink::EnumName(kind))}});
+  });
+  taken_ = AirDrop::EventTaken.Subscribe([this](AirType kind) {
+    Add({{"type", "crate taken"}, {"kind", std::string(ink::EnumName(kind))}});
+  });
+  salvo_ = Bobmardment::EventSalvo.Subscribe([this](std::int32_t count) {
+    Add({{"type", "bombardment"}, {"explosives", count}});
+  });
+  raid_ = HelicopterSpawner::EventRaid.Subscribe([this] { Add({{"type", "helicopter raid"}}); });
 }
 
 BattleLog::~BattleLog() {
-  for (ink::Connection* c : {&spawn_, &hit_, &die_, &win_, &lose_}) c->Disconnect();
+  for (ink::Connection* c : {&spawn_, &hit_, &die_, &win_, &lose_, &series_, &offer_, &advert_, &booster_, &dropped_, &taken_, &salvo_, &raid_}) c->Disconnect();
 }
 
 // The creature's own id, given at its creation: a hit on a creature not yet announced, or one

@@ -3,6 +3,8 @@
 #include "engine/object/registry.h"
 #include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/skeleton/ui_bone_follower.h"
 
 namespace ink {
 
@@ -11,6 +13,8 @@ void RegisterSkeletonComponents() {
   if (registry.Find("SkeletonAnimation")) return;
   registry.Register<SkeletonAnimation>("SkeletonAnimation");
   registry.Register<BoneFollower>("BoneFollower");
+  registry.Register<SkeletonGraphic>("SkeletonGraphic");
+  registry.Register<UiBoneFollower>("UiBoneFollower");
 }
 
 }  // namespace ink

@@ -8,6 +8,9 @@
 
 namespace ink {
 
+class UiPainter;
+struct UiLayout;
+
 class Graphic : public Component {
  public:
   Color color = Color::White();
@@ -15,6 +18,9 @@ class Graphic : public Component {
 
   // The colour to draw with, `groupAlpha` being the product of the CanvasGroups above.
   Color DrawColor(float groupAlpha) const;
+
+  // Graphics other than Image and Text draw themselves here, inside their laid-out rectangle.
+  virtual void Paint(UiPainter& /*painter*/, const UiLayout& /*layout*/, Color /*color*/) const {}
 };
 
 }  // namespace ink

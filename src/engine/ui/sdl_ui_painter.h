@@ -25,6 +25,7 @@ class SdlUiPainter final : public UiPainter {
   void PushClip(const ScreenRect& rect) override;
   void PopClip() override;
   void Flush() override { vector_.Flush(); }
+  VectorRenderer* Vector() override { return &vector_; }
 
  private:
   void ApplyClip();

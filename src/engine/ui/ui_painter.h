@@ -12,6 +12,7 @@
 namespace ink {
 
 class Text;
+class VectorRenderer;
 
 class UiPainter {
  public:
@@ -27,6 +28,9 @@ class UiPainter {
   virtual void PopClip() = 0;
   // The end of the UI's frame: hand anything batched to the screen.
   virtual void Flush() {}
+  // The vector renderer drawing in window pixels, for graphics that draw meshes of their own;
+  // null for painters that only record.
+  virtual VectorRenderer* Vector() { return nullptr; }
 };
 
 }  // namespace ink

@@ -158,6 +158,8 @@ void UiSystem::Draw(Canvas& canvas) {
           if (!tris.empty()) painter_->FillTriangles(tris, color);
         } else if (const auto* text = dynamic_cast<const Text*>(g)) {
           painter_->DrawText(*text, n.layout.Bounds(), scale, color);
+        } else {
+          g->Paint(*painter_, n.layout, color);
         }
       }
     }

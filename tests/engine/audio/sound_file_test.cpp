@@ -90,7 +90,7 @@ TEST_F(SoundFileTest, ShippedSoundsAllLoadAndSoundLikeTheirKind) {
       {"reload_launcher", 0.3f, 1.5f},  {"reload_shotgun", 0.3f, 1.5f},   {"reload_bullpup", 0.3f, 1.5f},
       {"explosion", 0.6f, 3.0f},        {"zombie_bite", 0.15f, 1.0f},      {"ui_click", 0.005f, 0.1f},
       {"typing_tick", 0.003f, 0.05f},   {"win_jingle", 1.0f, 5.0f},       {"lose_jingle", 1.0f, 5.0f},
-      {"music_loop", 8.0f, 40.0f},
+      {"music_loop", 8.0f, 40.0f},      {"airdrop_whistle", 0.5f, 2.0f},
       {"purchase", 0.1f, 0.8f},         {"chest_open", 0.5f, 3.0f},
   };
   for (const Expect& e : expected) {
