@@ -28,7 +28,8 @@ std::string UsageText() {
   --levels N             with --autoplay from the menu: stop after N battles
   --screenshot FILE      write the last frame as a PNG
   --report FILE          write a JSON report of the run
-  --replay FILE          play recorded inputs back
+  --record FILE          record the run's input (with seed, scene and difficulty) to FILE
+  --replay FILE          play a recorded run back, frame for frame
   --keys F:KEY,...       press KEY at frame F (e.g. 30:Down,40:Return), through the real input
   --animation-sheet FILE render every stick-figure animation into one PNG
   --data-dir DIR         where the save file and preferences live
@@ -106,6 +107,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.screenshot)) return r;
     } else if (a == "--report") {
       if (!value(o.report)) return r;
+    } else if (a == "--record") {
+      if (!value(o.record)) return r;
     } else if (a == "--replay") {
       if (!value(o.replay)) return r;
     } else if (a == "--keys") {
@@ -130,6 +133,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return r;
     }
   }
+  if (!o.replay.empty() && (o.autoplay || !o.record.empty() || !o.scene.empty() || o.seed || !o.difficulty.empty()))
+    r.error = "--replay plays the recorded scene, difficulty, seed and input: it takes none of --autoplay, --record, "
+              "--scene, --seed, --difficulty";
   return r;
 }
 

@@ -23,7 +23,8 @@ struct CommandLine {
   std::string screenshot;
   std::string report;
   std::string difficulty;
-  std::string replay;
+  std::string record;  // write the run's input, seed, scene and difficulty here
+  std::string replay;  // play such a file back
   std::string animationSheet;
   std::vector<ScriptedKey> keys;  // --keys: presses at given frames
   int width = 1280;

@@ -1,7 +1,10 @@
 #include "app/run_game.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <memory>
 
 #include "app/battle_world.h"
@@ -11,6 +14,7 @@
 #include "app/key_script.h"
 #include "app/launch_clock.h"
 #include "app/report/battle_log.h"
+#include "app/replay/run_recording.h"
 #include "app/report/run_report.h"
 #include "engine/app/application.h"
 #include "engine/app/url_opener.h"
@@ -35,7 +39,7 @@ constexpr const char* kMenuScene = "Menu";
 constexpr long long kCampaignFramesPerBattle = 10LL * 60 * 60;
 }  // namespace
 
-int RunGame(const CommandLine& o) {
+int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
   ink::AppOptions app;
   app.headless = o.headless;
   app.frames = o.frames.value_or(-1);
@@ -47,6 +51,10 @@ int RunGame(const CommandLine& o) {
     std::printf("No display found: running headless instead.\n");
     app.headless = true;
   }
+
+  // What the run starts from, before anything of the game reads or writes the data folder.
+  std::map<std::string, std::string> start;
+  if (!o.record.empty()) start = RunRecording::CurrentStart();
 
   // Headless runs are silent by design; don't let the sound driver probe for hardware.
   if (app.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -88,6 +96,25 @@ int RunGame(const CommandLine& o) {
       if (bot) bot->Step(w);
     };
   }
+  std::shared_ptr<RunRecorder> recorder;
+  if (!o.record.empty()) {
+    std::string difficulty(ink::EnumName(GameplayManager::CurrentDifficultyType()));
+    for (char& c : difficulty) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    recorder = std::make_shared<RunRecorder>(
+        world, RunRecording{o.scene, difficulty, ink::Random::SeedInUse(), std::move(start), {}});
+    app.frameTime = [recorder](float dt) {
+      recorder->EndFrame(dt);
+      return dt;
+    };
+  }
+  if (replay) {
+    auto player = std::make_shared<RunPlayer>(std::move(*replay));
+    auto frame = std::make_shared<long long>(0);
+    app.deviceInput = false;
+    if (!o.frames) app.frames = player->Frames();
+    app.beforeFrame = [player, frame](ink::World& w) { player->Feed(w, *frame); };
+    app.frameTime = [player, frame](float) { return player->FrameTime((*frame)++); };
+  }
   // The launch figure: the first frame the menu has run, its controls ready for a press.
   auto afterFrame = app.afterFrame;
   app.afterFrame = [afterFrame, printed = false](ink::World& w) mutable {
@@ -98,6 +125,11 @@ int RunGame(const CommandLine& o) {
     return afterFrame ? afterFrame(w) : true;
   };
   ink::AppResult result = ink::Application::Run(world, app);
+  if (recorder && !recorder->Save(o.record) && result.exitCode == 0) result.exitCode = 1;
+  if (recorder && result.exitCode == 0) std::printf("recorded: %s\n", o.record.c_str());
+  // The recorder lets go of the world's input while the world is still there.
+  app.frameTime = nullptr;
+  recorder.reset();
   if (bot) {
     bot->ReleaseAll();
     std::printf("%s\n", bot->Summary().c_str());

@@ -3,16 +3,30 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "battle/spawner.h"
 #include "engine/object/assets.h"
 #include "engine/object/scene_loader.h"
+#include "engine/object/world.h"
 #include "engine/storage/file_io.h"
 #include "localization/caption_keys.h"
 #include "localization/localization_service.h"
 
 namespace inkfront {
+
+// What only shows once a scene stands whole, every door registered with its spawners.
+std::vector<std::string> ValidateBattleScene(const std::string& sceneName) {
+  std::vector<std::string> problems;
+  ink::World scratch;
+  if (!ink::SceneLoader::LoadSceneLogged(scratch, sceneName)) return problems;  // reported already
+  for (const Spawner* spawner : scratch.FindObjectsOfType<Spawner>(true))
+    for (std::string& problem : spawner->DoorProblems()) problems.push_back("Scenes/" + sceneName + ": " + problem);
+  return problems;
+}
 
 int ValidateAssets() {
   namespace fs = std::filesystem;
@@ -28,6 +42,8 @@ int ValidateAssets() {
       std::string relative = fs::relative(entry.path(), root).replace_extension().generic_string();
       ++checked;
       std::vector<std::string> problems = ink::SceneLoader::Validate(relative);
+      if (problems.empty() && std::string_view(folder) == "Scenes")
+        problems = ValidateBattleScene(entry.path().stem().string());
       // Bound captions: a key the sheet lacks would show as the bare key.
       if (const ink::ReadResult file = ink::ReadWholeFile(entry.path()); file.Ok())
         for (std::string& p : CheckCaptionKeys(nlohmann::json::parse(file.contents, nullptr, false), relative, sheet))

@@ -64,7 +64,9 @@ void Level::Describe(ink::TypeBuilder<Level>& t) {
       .Method("EndLevelShowTable", &Level::EndLevelShowTable)
       .Method("X2Reward", &Level::X2Reward)
       .Method("Pause", &Level::Pause)
-      .Method("UnPause", &Level::UnPause);
+      .Method("UnPause", &Level::UnPause)
+      .Method("Restart", &Level::Restart)
+      .Method("LoadMenu", &Level::LoadMenu);
 }
 
 Level::Level() {

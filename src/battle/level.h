@@ -127,6 +127,12 @@ class Level : public ink::Component {
   // Pause (level_pause.cpp).
   void Pause();
   void UnPause();
+  // The pause panel's other two buttons: play this level again from its start; go to the menu.
+  void Restart();
+  void LoadMenu();
+  // Loads a scene by name at the end of the frame; a scene that does not exist is logged and the
+  // battle stays as it is (nothing is torn down). False then.
+  bool LoadSceneByName(const std::string& name);
 
   // A fatal hit on the player: the scene's resurrection offer decides; without one, the player dies.
   void ShowPopUpRewardedDead(DamagerArgs e);
@@ -138,6 +144,16 @@ class Level : public ink::Component {
   void OnDisable() override;
   void Start() override;
   void Update() override;
+
+  // Enemies still to come from the scene's position spawners (ambushes), counted among the
+  // enemies left so that the battle is not won before they have sprung and fallen.
+  std::int32_t AmbushEnemies() const;
+  // No spawner of the scene sends anything more (the result table is open).
+  void StopSpawners();
+  // When the waves have all been sent and fought off but ambushes the player never walked into
+  // still hold counted enemies, those ambushes spring: the battle is finished by fighting them,
+  // never left waiting for enemies that would not come.
+  void SpringIdleAmbushes();
 
   // The totals of the spawners named by instanceEnemy / instanceAlly; null when absent.
   const ISpawnerTotals* EnemySpawner() const;

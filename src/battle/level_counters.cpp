@@ -7,10 +7,13 @@
 #include "battle/level_creature_kind.h"
 #include "battle/level_reward.h"
 #include "battle/level_text.h"
+#include "battle/spawner.h"
+#include "battle/spawner_position.h"
 #include "core/constants.h"
-#include "creatures/creature.h"
 #include "engine/base/format.h"
+#include "creatures/creature.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "engine/time/clock.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/text.h"
@@ -42,6 +45,28 @@ void Play(const ink::Ref<ink::Animator>& animator, std::string_view state) {
 const ISpawnerTotals* Level::EnemySpawner() const { return TotalsOn(instanceEnemy); }
 const ISpawnerTotals* Level::AllySpawner() const { return TotalsOn(instanceAlly); }
 
+std::int32_t Level::AmbushEnemies() const {
+  if (!OwnerPtr()) return 0;
+  std::int32_t total = 0;
+  for (const SpawnerPosition* ambush : Owner().GetWorld().FindObjectsOfType<SpawnerPosition>(true))
+    total += ambush->HostileToCome();
+  return total;
+}
+
+void Level::SpringIdleAmbushes() {
+  if (!OwnerPtr() || ended_) return;
+  ink::World& world = Owner().GetWorld();
+  std::vector<SpawnerPosition*> idle;
+  for (SpawnerPosition* ambush : world.FindObjectsOfType<SpawnerPosition>(true))
+    if (ambush->HostileToCome() > 0) idle.push_back(ambush);
+  if (idle.empty()) return;
+  for (const Spawner* spawner : world.FindObjectsOfType<Spawner>(true))
+    if (!spawner->Finished()) return;
+  for (const Creature* c : world.FindObjectsOfType<Creature>())
+    if (CountsAsEnemy(KindOf(*c)) && c->CurrentState() != StateCreature::Dead) return;
+  for (SpawnerPosition* ambush : idle) ambush->SpawnCreatures();
+}
+
 std::int32_t Level::GetBonusValue(std::int32_t index) {
   const auto& table = Constants::CombinationBonusMoney;
   if (index < 0 || static_cast<std::size_t>(index) >= table.size()) return 0;  // not a series
@@ -49,13 +74,14 @@ std::int32_t Level::GetBonusValue(std::int32_t index) {
 }
 
 void Level::Start() {
-  const std::string difficulty = LevelText(Lower(ink::EnumName(LevelData.Difficulty)),
-                                           {difficaltyLevelText.Get(), finalDifficaltyText.Get(), wavesText.Get(),
-                                            finalButtonResultSwitchedText.Get()});
-  SetText(finalDifficaltyText.Get(), difficulty);
+  const std::string difficultyKey = Lower(ink::EnumName(LevelData.Difficulty));
+  const std::vector<ink::Text*> difficultyFonts{difficaltyLevelText.Get(), finalDifficaltyText.Get(), wavesText.Get(),
+                                                finalButtonResultSwitchedText.Get()};
+  SetText(finalDifficaltyText.Get(), LevelText(difficultyKey, difficultyFonts));
   ShowWave(0);
   if (const auto* enemy = EnemySpawner()) countEnemy = enemy->TotalCreatures();
   if (const auto* ally = AllySpawner()) countAlly = ally->TotalCreatures();
+  countEnemy += AmbushEnemies();
   ChangeAmountGrenade(0);
   ChangeAmountHealth(0);
   ink::Time::SetTimeScale(TimeScaleLevel);
@@ -65,19 +91,21 @@ void Level::Start() {
 
   const std::vector<ink::Text*> fonts{scoreText.Get(),     comboCountText.Get(), difficaltyLevelText.Get(),
                                       amountAllyText.Get(), amountEnemyText.Get(), killsCount.Get()};
-  // Sheet cells are trimmed, so labels that lead a number get their space here.
+  // Labels stay in logical order: each line is composed with its value first and shaped once,
+  // whole, so that in Arabic the number and the colon land where a reader expects them. Sheet
+  // cells are trimmed, so labels that lead a number get their space here.
   auto label = [](std::string text) { return text.empty() || text.back() == ' ' ? text : text + " "; };
-  lang_cash_kills = label(LevelText("kills_count", fonts));
-  lang_cash_com1 = LevelText("compo_point");
-  lang_cash_com2 = LevelText("score");
-  lang_cash_left = label(LevelText("left"));
-  lang_cash_dif = label(LevelText("dif"));
-  lang_cash_ally = label(LevelText("amount_ally"));
+  lang_cash_kills = label(LevelLabel("kills_count", fonts));
+  lang_cash_com1 = LevelLabel("compo_point");
+  lang_cash_com2 = LevelLabel("score");
+  lang_cash_left = label(LevelLabel("left"));
+  lang_cash_dif = label(LevelLabel("dif"));
+  lang_cash_ally = label(LevelLabel("amount_ally"));
 
   RefreshKills();
   RefreshEnemies();
   RefreshAllies();
-  SetText(difficaltyLevelText.Get(), lang_cash_dif + difficulty);
+  ShowLine(difficaltyLevelText.Get(), lang_cash_dif + LevelLabel(difficultyKey));
   RefreshCombo();
   RefreshScore();
 }
@@ -94,11 +122,13 @@ void Level::UpdateBodyCount(std::int32_t count) {
   Play(animationCombo, "Pulse");
 }
 
-void Level::RefreshKills() { SetText(killsCount.Get(), lang_cash_kills + std::to_string(countKills)); }
-void Level::RefreshEnemies() { SetText(amountEnemyText.Get(), lang_cash_left + std::to_string(countEnemy)); }
-void Level::RefreshAllies() { SetText(amountAllyText.Get(), lang_cash_ally + std::to_string(countAlly)); }
-void Level::RefreshCombo() { SetText(comboCountText.Get(), std::to_string(comboPoint) + " " + lang_cash_com1); }
-void Level::RefreshScore() { SetText(scoreText.Get(), ink::FormatFloat(score) + " " + lang_cash_com2); }
+void Level::RefreshKills() { ShowLine(killsCount.Get(), lang_cash_kills + std::to_string(countKills)); }
+void Level::RefreshEnemies() { ShowLine(amountEnemyText.Get(), lang_cash_left + std::to_string(countEnemy)); }
+void Level::RefreshAllies() { ShowLine(amountAllyText.Get(), lang_cash_ally + std::to_string(countAlly)); }
+void Level::RefreshCombo() { ShowLine(comboCountText.Get(), std::to_string(comboPoint) + " " + lang_cash_com1); }
+// One decimal always: every kill visibly adds (half a point on Easy), and "3.5" never stands out
+// beside a whole "3" as if it were a fault.
+void Level::RefreshScore() { ShowLine(scoreText.Get(), ink::FormatNumber(score, "0.0") + " " + lang_cash_com2); }
 
 void Level::CreatureDie(const DamagerArgs& args) {
   Creature* dead = args.Owner.Get();
@@ -122,6 +152,8 @@ void Level::CreatureDie(const DamagerArgs& args) {
       RefreshEnemies();
       if (countEnemy <= 0 && !additionalVictoryConditions && ShowResultTable(GameResult::Win, kResultDelay))
         EventWin();
+      else if (countEnemy > 0)
+        SpringIdleAmbushes();
       break;
     case CreatureKind::Ally:
       --countAlly;

@@ -5,6 +5,8 @@
 // them) installs a resolver that answers for its own creatures.
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace inkfront {
 
@@ -20,5 +22,14 @@ void AddCreatureKindResolver(CreatureKindResolver resolver);
 void ClearCreatureKindResolvers();
 
 CreatureKind KindOf(const Creature& creature);
+
+// The kind a creature tag names (Other for none).
+CreatureKind KindOfTag(std::string_view tag);
+// Enemies, zombies and vehicles: the kinds whose deaths the level counts towards victory.
+bool CountsAsEnemy(CreatureKind kind);
+inline bool CountsAsEnemy(std::string_view tag) { return CountsAsEnemy(KindOfTag(tag)); }
+// The tag of a creature template's root object, following templates built on templates; "" when
+// the template cannot be read.
+std::string TemplateTag(const std::string& templatePath);
 
 }  // namespace inkfront

@@ -30,7 +30,10 @@ void Level::OnApplyDamage(const DamagerArgs& args) {
     ink::Log::Error(e.what());  // a broken template costs the number, not the hit
     return;
   }
-  if (auto* text = number->GetComponent<DamageText>()) text->InitDamageText(hit->GetTransform().Position(), args.Damage);
+  if (auto* text = number->GetComponent<DamageText>()) {
+    text->InitDamageText(hit->GetTransform().Position(), args.Damage);
+    text->StackAboveSiblings();
+  }
 }
 
 void Level::WeaponCollision(Creature* creature, bool active, const std::string& id) {

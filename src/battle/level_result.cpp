@@ -6,6 +6,8 @@
 #include "battle/level.h"
 #include "battle/level_reward.h"
 #include "battle/level_text.h"
+#include "battle/spawner.h"
+#include "battle/spawner_position.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
 #include "engine/object/game_object.h"
@@ -51,6 +53,7 @@ void Level::EndLevelShowTable() {
   if (tableShown_) return;
   tableShown_ = true;
   ended_ = true;  // a mission may open the table directly
+  StopSpawners();
   if (backMusic) backMusic->SetVolume(Settings::Music ? 0.1f : 0.f);
   SetActive(popUpResult, true);
   SetUpResultButton();
@@ -66,23 +69,30 @@ void Level::EndLevelShowTable() {
   GameplayManager::AddExperience(currentLevelExp);
 }
 
+void Level::StopSpawners() {
+  if (!OwnerPtr()) return;
+  ink::World& world = Owner().GetWorld();
+  for (Spawner* spawner : world.FindObjectsOfType<Spawner>(true)) spawner->StopSpawning();
+  for (SpawnerPosition* ambush : world.FindObjectsOfType<SpawnerPosition>(true)) ambush->Disarm();
+}
+
 void Level::SetUpResultButton() {
   ink::World* world = OwnerPtr() ? &Owner().GetWorld() : nullptr;
   std::function<void()> action;
   std::string label;
   if (LevelData.Type == TypeLevel::Other) {
     label = LevelText("continue");
-    action = [world] { world->LoadScene(SCENE_MENU); };
+    action = [this] { LoadMenu(); };
   } else if (currentGameResult == GameResult::Lose) {
     SetActive(button, false);  // the doubled reward is offered after a win only
     if (finalClip) finalClip->PlayOneShot(lose);
     label = LevelText("restart");
-    action = [world] { world->LoadScene(world->ActiveSceneName()); };
+    action = [this] { Restart(); };
   } else {
     if (finalClip) finalClip->PlayOneShot(win);
     ChestManager::AddKey(1);
     label = LevelText("continue");
-    action = [world] { world->LoadScene(SCENE_MENU); };
+    action = [this] { LoadMenu(); };
   }
   SetText(finalButtonResultSwitchedText.Get(), label);
   if (result && world) resultListeners_.push_back(result->AddListener(std::move(action)));

@@ -4,10 +4,12 @@
 #include "battle/hud/bar_views.h"
 #include "battle/hud/damage_text.h"
 #include "battle/hud/effect_deletter.h"
+#include "battle/hud/player_status_view.h"
 #include "battle/hud/pool_object.h"
 #include "battle/hud/world_anchor.h"
 #include "battle/level.h"
 #include "battle/level_control_button.h"
+#include "battle/pause_panel.h"
 #include "engine/object/registry.h"
 
 namespace inkfront {
@@ -16,6 +18,7 @@ void RegisterLevelComponents() {
   auto& r = ink::ComponentRegistry::Instance();
   r.Register<Level>("Level");
   r.Register<LevelControlButton>("LevelControlButton");
+  r.Register<PausePanel>("PausePanel");
   r.Register<BarPool>("BarPool");
   r.Register<PoolObject>("PoolObject");
   r.Register<HealthBarView>("HealthBarView");
@@ -25,6 +28,7 @@ void RegisterLevelComponents() {
   r.Register<DamageText>("DamageText");
   r.Register<EffectDeletter>("EffectDeletter");
   r.Register<WorldAnchor>("WorldAnchor");
+  r.Register<PlayerStatusView>("PlayerStatusView");
 }
 
 }  // namespace inkfront

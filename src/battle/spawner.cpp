@@ -1,5 +1,7 @@
 #include "battle/spawner.h"
 
+#include <algorithm>
+
 #include "battle/door_enemy.h"
 #include "battle/level.h"
 #include "creatures/creature.h"
@@ -18,9 +20,39 @@ std::string Spawner::EntryError(const GeneralInfoWave& info) const {
   if (info.CreaturePrefab.Empty()) return "has no creature template";
   const WeaponArray& weapons = info.Settings.Weapons();
   if (!weapons || weapons->empty()) return "'" + info.CreaturePrefab.path + "' has no weapon for this difficulty";
-  if (info.Settings.spawnPosition.x == 0 && doorEnemies.empty())
+  return {};
+}
+
+namespace {
+bool AtDoor(const GeneralInfoWave& info) { return info.Settings.spawnPosition.x == 0; }
+}  // namespace
+
+std::string Spawner::SpawnError(const GeneralInfoWave& info) const {
+  if (std::string error = EntryError(info); !error.empty()) return error;
+  if (AtDoor(info) && doorEnemies.empty())
     return "'" + info.CreaturePrefab.path + "' is placed at a door but no door is registered";
   return {};
+}
+
+std::vector<std::string> Spawner::DoorProblems() const {
+  std::vector<std::string> problems;
+  if (!doorEnemies.empty()) return problems;
+  for (std::size_t w = 0; w < waves.size(); ++w)
+    for (std::size_t e = 0; e < waves[w].Creatures.size(); ++e) {
+      const GeneralInfoWave& entry = waves[w].Creatures[e];
+      const SettingsWave& s = entry.Settings;
+      if (!AtDoor(entry) || std::max({s.AmountEasy, s.AmountMedium, s.AmountHard}) <= 0) continue;
+      problems.push_back("spawner '" + Owner().Name() + "': wave " + std::to_string(w + 1) + " entry " +
+                         std::to_string(e + 1) + " ('" + entry.CreaturePrefab.path +
+                         "') is placed at a door, but the scene has no door: it can never spawn");
+    }
+  return problems;
+}
+
+void Spawner::StopSpawning() {
+  isSpawned = false;
+  ++run_;  // a routine waiting out an announcement ends at its next step
+  StopAllRoutines();
 }
 
 std::int32_t Spawner::countTotalEnemy() const {
@@ -34,7 +66,7 @@ std::int32_t Spawner::countTotalEnemy() const {
 void Spawner::AddDoor(DoorEnemy* door) { doorEnemies.emplace_back(door); }
 
 Creature* Spawner::Create(const GeneralInfoWave& info) {
-  if (const std::string error = EntryError(info); !error.empty()) {
+  if (const std::string error = SpawnError(info); !error.empty()) {
     ink::Log::Error("spawner '" + Owner().Name() + "': entry " + error + "; skipped");
     return nullptr;
   }
@@ -83,7 +115,7 @@ void Spawner::FirstRun() {
   for (const Wave& wave : waves)
     for (const GeneralInfoWave& entry : wave.Creatures) {
       if (entry.Settings.Amount() <= 0) continue;
-      if (const std::string error = EntryError(entry); !error.empty())
+      if (std::string error = EntryError(entry); !error.empty() || !(error = SpawnError(entry)).empty())
         ink::Log::Error("spawner '" + Owner().Name() + "': entry " + error + "; skipped");
       else if (!isInstantiate)
         for (std::int32_t n = 0; n < entry.Settings.Amount(); ++n) Create(entry);
@@ -112,6 +144,10 @@ ink::Routine Spawner::Spawn() {
         i = 0;
       }
       if (!EntryError(entry()).empty()) continue;  // logged when the run began
+      if (!SpawnError(entry()).empty()) {  // a door entry and still no door: its slots stay unused
+        Create(entry());                   // logs why
+        continue;
+      }
       while (i < entry().Settings.Amount() && isSpawned) {
         if (!flag) {
           if (instance) instance->UpdateWave(countWave);

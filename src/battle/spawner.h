@@ -2,9 +2,11 @@
 // Spawner: brings a battle's creatures into play, wave by wave. A routine walks the waves, the
 // entries of each wave and the creatures of each entry; every creature waits a random delay, is
 // announced to its door a second before it appears, and is then initialised. Between waves the
-// routine waits for a gate that missions may hold closed, then pauses. Entries that cannot be
-// spawned (at a door with no door registered, or without a weapon at this difficulty) are logged
-// with the spawner's name and left out of the totals.
+// routine waits for a gate that missions may hold closed, then pauses. The totals count every
+// entry that can ever spawn, whatever the order in which the scene's doors register: an entry
+// without a template or without a weapon at this difficulty is left out of them (and logged with
+// the spawner's name when the run begins); a door entry in a scene with no door is reported by
+// `validate` and skipped, logged, when its turn comes.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -78,9 +80,18 @@ class Spawner : public ink::Component, public ISpawnerTotals {
   Creature* Create(const GeneralInfoWave& info);
   ink::Routine Spawn();
   void RestartSpawnForNewLogicEnemy();
+  // Every slot of this run has had its turn (or the spawner was stopped): nothing more comes.
+  bool Finished() const { return !isSpawned || CountEnemySpawned >= CountTotalEnemy; }
+  // Sends no further creature, not even one already announced at its door: the battle is over.
+  void StopSpawning();
 
-  // Why an entry cannot be spawned, or "" when it can.
+  // Why an entry can never be spawned (whatever the doors), or "" when it can.
   std::string EntryError(const GeneralInfoWave& info) const;
+  // Why an entry cannot be spawned now: EntryError, or a door entry while no door is registered.
+  std::string SpawnError(const GeneralInfoWave& info) const;
+  // Problems of a loaded scene's spawners that only show once every door has registered: door
+  // entries (at any difficulty) of a spawner that has no door. One line per entry.
+  std::vector<std::string> DoorProblems() const;
 
   void OnEnable() override;
   void Start() override;

@@ -1,5 +1,6 @@
 #include "battle/spawner_position.h"
 
+#include "battle/level_creature_kind.h"
 #include "creatures/creature.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -13,7 +14,25 @@ namespace {
 constexpr float kSameEpsilon = 1e-5f;
 }
 
+std::int32_t SpawnerPosition::HostileToCome() const {
+  if (sprung_) return 0;
+  std::int32_t total = 0;
+  for (const Wave& wave : waves)
+    for (const GeneralInfoWave& entry : wave.Creatures)
+      if (entry.Settings.Amount() > 0 && !entry.CreaturePrefab.Empty() &&
+          CountsAsEnemy(TemplateTag(entry.CreaturePrefab.path)))
+        total += entry.Settings.Amount();
+  return total;
+}
+
+void SpawnerPosition::Disarm() {
+  sprung_ = true;
+  if (auto* area = Owner().GetComponent<ink::BoxCollider2D>()) area->SetEnabled(false);
+}
+
 void SpawnerPosition::SpawnCreatures() {
+  if (sprung_) return;
+  sprung_ = true;
   for (const Wave& wave : waves)
     for (const GeneralInfoWave& entry : wave.Creatures)
       for (std::int32_t n = 0; n < entry.Settings.Amount(); ++n) {

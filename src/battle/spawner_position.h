@@ -33,9 +33,18 @@ class SpawnerPosition : public ink::Component {
   ink::Vec3 previousPos{0, 0, 0};
 
   void SpawnCreatures();
+  // Creatures of the entries the level counts as enemies (soldiers, zombies, vehicles, told apart
+  // by their template's tag) at the current difficulty, still to be made; 0 once sprung.
+  std::int32_t HostileToCome() const;
+  bool Sprung() const { return sprung_; }
+  // No longer springs (the battle is over).
+  void Disarm();
   // One creature of the entry beside the previous one; null (with an error naming this object)
   // when the entry cannot be made.
   Creature* Create(const GeneralInfoWave& info);
+
+ private:
+  bool sprung_ = false;
 };
 
 }  // namespace inkfront

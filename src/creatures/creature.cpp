@@ -1,5 +1,8 @@
 #include "creatures/creature.h"
 
+#include <map>
+#include <memory>
+
 #include "battle/air/air_drop.h"
 #include "battle/gameplay_movement.h"
 #include "battle/level.h"
@@ -50,6 +53,29 @@ void Creature::Attach() {
 
 void Creature::DeAttach() {
   if (GameplayMovement::Instance) GameplayMovement::Instance->DelMovable(this);
+}
+
+namespace {
+
+// Serials per kind for the scene being played; a new scene (or the same one again) starts over.
+class CreatureSerials final : public ink::WorldSystem {
+ public:
+  static CreatureSerials& Of(ink::World& world) {
+    if (auto* serials = world.GetSystem<CreatureSerials>()) return *serials;
+    return *world.AddSystem(std::make_unique<CreatureSerials>());
+  }
+  int Next(const std::string& kind) { return ++next_[kind]; }
+  void SceneUnloading() override { next_.clear(); }
+
+ private:
+  std::map<std::string, int> next_;
+};
+
+}  // namespace
+
+void Creature::Awake() {
+  const std::string kind = TypeName();
+  id_ = kind + " " + std::to_string(CreatureSerials::Of(Owner().GetWorld()).Next(kind));
 }
 
 void Creature::OnDestroy() { DeAttach(); }

@@ -96,6 +96,13 @@ class Creature : public ink::Component, public IMovable, public IDamagable {
 
   // A creature removed from the scene without dying leaves the movement driver too.
   void OnDestroy() override;
+  // Takes its id at creation.
+  void Awake() override;
+
+  // "Enemy 3": the kind and its serial in this scene, given at creation and never reused while
+  // the scene runs, so reports name the same creature the same way before and after it is
+  // announced, dies or is removed. The same scene played again hands out the same ids.
+  const std::string& Id() const { return id_; }
 
   virtual void Init();
   virtual void Die(DamagerArgs args);
@@ -143,6 +150,7 @@ class Creature : public ink::Component, public IMovable, public IDamagable {
   // Death is final even for a creature whose state cannot be recorded (no skeleton) and even
   // after RunEnd has set Idle: a dead creature always reads as Dead.
   bool dead_ = false;
+  std::string id_;
 };
 
 }  // namespace inkfront

@@ -162,10 +162,13 @@ void Creature::ReplaceWeapon() {
   if (Is(CurrentState(), {StateCreature::Jump, StateCreature::Dead, StateCreature::Weapon_pickup})) return;
   WeaponDroped* floorWeapon = CurrentReplacement.Get();
   if (!floorWeapon || !floorWeapon->WeaponSoCurrent || !Gun->CurrentWeaponConfig) return;
+  // With nowhere to keep a second weapon the pick-up is refused: the weapon stays on the floor
+  // rather than vanish.
+  if (!gunSecond) return;
   auto picked = std::make_shared<WeaponSO>(*floorWeapon->WeaponSoCurrent);
   auto held = std::make_shared<WeaponSO>(*Gun->CurrentWeaponConfig);
-  if (!gunSecond || !gunSecond->SecondGun()) {
-    if (gunSecond) gunSecond->ChangeSecondGun(picked);
+  if (!gunSecond->SecondGun()) {
+    gunSecond->ChangeSecondGun(picked);
   } else {
     MagazinePtr floorMag = floorWeapon->Magazine;
     if (!floorMag) floorMag = std::make_shared<Magazine>(picked->Ammo, picked->Ammo * picked->Magazine);

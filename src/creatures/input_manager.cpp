@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_trigger.h"
 #include "weapons/gun.h"
 
@@ -23,7 +24,8 @@ void InputManager::Describe(ink::TypeBuilder<InputManager>& t) {
       .Field("changeWeapon", &InputManager::changeWeapon)
       .Field("replaceWeapon", &InputManager::replaceWeapon)
       .Field("audioSource", &InputManager::audioSource)
-      .Field("audioClips", &InputManager::audioClips);
+      .Field("audioClips", &InputManager::audioClips)
+      .Field("touchControls", &InputManager::touchControls);
 }
 
 void InputManager::OnEnable() {

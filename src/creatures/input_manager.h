@@ -14,6 +14,7 @@
 namespace ink {
 class AudioSource;
 class Button;
+class CanvasGroup;
 class EventTrigger;
 }  // namespace ink
 
@@ -33,6 +34,9 @@ class InputManager : public ink::Component {
   ink::Ref<ink::EventTrigger> eventRun;
   ink::Ref<ink::Button> jump, reload, healthUse, grenadeUse, changeWeapon, replaceWeapon;
   ink::Ref<ink::AudioSource> audioSource;
+  // The on-screen controls as one group: shown while touch is the input in use (and at the start
+  // where there is a touch screen), hidden and let through after a key, mouse button or pad.
+  ink::Ref<ink::CanvasGroup> touchControls;
   std::vector<std::string> audioClips;  // one is played when the screen comes up
 
   void OnEnable() override;
@@ -42,6 +46,8 @@ class InputManager : public ink::Component {
   void AttachInput(Creature* player);
   void DeAttachInput(const DamagerArgs& args);
 
+  bool TouchControlsShown() const { return touchShown_; }
+
   // The players the controls act on now (one in a battle).
   const std::vector<ink::Ref<Player>>& Bound() const { return bound_; }
 
@@ -49,11 +55,13 @@ class InputManager : public ink::Component {
   void WireWidgets();
   void ForBound(const std::function<void(Player&)>& act);
   void ReadDeviceActions();
+  void ShowTouchControls(bool shown);
 
   std::vector<ink::Ref<Player>> bound_;
   std::vector<ink::Connection> subscriptions_;
   std::vector<ink::Connection> buttonListeners_;
   bool wired_ = false;
+  bool touchShown_ = true;
 };
 
 }  // namespace inkfront

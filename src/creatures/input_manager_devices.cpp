@@ -3,9 +3,12 @@
 // so their presses are left to the player rather than acted on twice; a left click that lands on
 // a widget belongs to the widget.
 #include "creatures/input_manager.h"
+
+#include "battle/level.h"
 #include "creatures/player.h"
 #include "engine/input/input.h"
 #include "engine/object/world.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/ui_system.h"
 #include "weapons/gun.h"
@@ -31,10 +34,23 @@ bool Released(const char* action, Key playerShortcut) {
 }
 }  // namespace
 
-void InputManager::Update() { ReadDeviceActions(); }
+void InputManager::Update() {
+  const ink::InputDevice device = Input::LastDevice();
+  ShowTouchControls(device == ink::InputDevice::Touch || (device == ink::InputDevice::None && Input::HasTouchScreen()));
+  ReadDeviceActions();
+}
+
+void InputManager::ShowTouchControls(bool shown) {
+  touchShown_ = shown;
+  if (!touchControls) return;
+  touchControls->alpha = shown ? 1.0f : 0.0f;
+  touchControls->blocksRaycasts = shown;  // hidden controls never swallow a click meant for the battle
+  touchControls->interactable = shown;
+}
 
 void InputManager::ReadDeviceActions() {
-  if (bound_.empty()) return;
+  // A paused battle takes no orders: the keys wait for the pause panel to close.
+  if (bound_.empty() || (Level::Instance && Level::Instance->IsPause)) return;
   const bool fireLeftDown = Input::GetActionDown("FireLeft") && !ClickOnWidgets(), fireLeftUp = Input::GetActionUp("FireLeft");
   const bool fireRightDown = Input::GetActionDown("FireRight"), fireRightUp = Input::GetActionUp("FireRight");
   const bool runDown = Pressed("Run", Key::LeftShift), runUp = Released("Run", Key::LeftShift);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/level.h"
 #include "core/constants.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
@@ -88,7 +89,9 @@ void Player::KeyboardShortcuts() {
 
 void Player::Update() {
   // A dead body takes no orders: RunEnd would stand it up in Idle, Reload would play on a corpse.
-  if (CurrentState() != StateCreature::Dead) KeyboardShortcuts();
+  // Nor does a paused battle.
+  const bool paused = Level::Instance && Level::Instance->IsPause;
+  if (CurrentState() != StateCreature::Dead && !paused) KeyboardShortcuts();
   if (IsJumpTranslate) Jumper();
   // No floor weapon under the player: keeps the pick-up button hidden.
   if (!CurrentReplacement) EventCollisionWeaponInFloor(this, false, "");

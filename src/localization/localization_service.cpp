@@ -124,11 +124,24 @@ std::string LocalizationService::TranslateWithValue(std::string_view localizatio
   return Compose(localizationKey, std::nullopt, {}, text, {}, value).value_or(std::string(localizationKey));
 }
 
+std::optional<std::string> LocalizationService::GetLogicalText(std::string_view localizationKey,
+                                                               const std::vector<ink::Text*>& text,
+                                                               std::span<const ink::FormatArg> args) {
+  return Compose(localizationKey, std::nullopt, {}, text, args, {}, /*shaped=*/false);
+}
+
+std::string LocalizationService::ForDisplay(std::string_view logical) {
+  if (S().current.SystemLanguage == SystemLanguage::Arabic && ink::ContainsRightToLeft(logical))
+    return ink::ShapeRightToLeft(logical);
+  return std::string(logical);
+}
+
 std::optional<std::string> LocalizationService::Compose(std::string_view localizationKey,
                                                         std::optional<int> systemLanguage,
                                                         const std::vector<ink::Text*>& textTmp,
                                                         const std::vector<ink::Text*>& text,
-                                                        std::span<const ink::FormatArg> args, std::string_view value) {
+                                                        std::span<const ink::FormatArg> args, std::string_view value,
+                                                        bool shaped) {
   const State& s = S();
   const LanguageGame* language = &s.current;
   if (systemLanguage) {
@@ -161,7 +174,7 @@ std::optional<std::string> LocalizationService::Compose(std::string_view localiz
   if (!args.empty()) result = ink::FormatArgs(result, args);
   if (!value.empty()) result.append(" ").append(value);
   // Shaped only when the text is Arabic: a fallback or another language's text keeps its order.
-  if (language->SystemLanguage == SystemLanguage::Arabic && ink::ContainsRightToLeft(result))
+  if (shaped && language->SystemLanguage == SystemLanguage::Arabic && ink::ContainsRightToLeft(result))
     return ink::ShapeRightToLeft(result);
   return result;
 }

@@ -78,6 +78,14 @@ class LocalizationService : public ink::Component {
   // where a reader expects it. The key itself when the sheet has no column for the language.
   static std::string TranslateWithValue(std::string_view localizationKey, std::string_view value,
                                         const std::vector<ink::Text*>& text = {});
+  // The text in logical order, never shaped: for a line composed of several parts (a number
+  // before its label, two translations) and then shaped once, whole, by ForDisplay.
+  static std::optional<std::string> GetLogicalText(std::string_view localizationKey,
+                                                   const std::vector<ink::Text*>& text = {},
+                                                   std::span<const ink::FormatArg> args = {});
+  // A composed logical line made ready to draw: joined and reordered when the current language is
+  // Arabic, unchanged otherwise.
+  static std::string ForDisplay(std::string_view logical);
 
   // For the language buttons. A number that names no language of the list changes nothing (logged)
   // and returns false.
@@ -94,7 +102,8 @@ class LocalizationService : public ink::Component {
   static std::optional<std::string> Compose(std::string_view localizationKey, std::optional<int> systemLanguage,
                                             const std::vector<ink::Text*>& textTmp,
                                             const std::vector<ink::Text*>& text,
-                                            std::span<const ink::FormatArg> args, std::string_view value);
+                                            std::span<const ink::FormatArg> args, std::string_view value,
+                                            bool shaped = true);
   void ChooseStartLanguage();
   void SaveLanguage();
 };

@@ -1,44 +1,55 @@
+// The run report's event log names creatures by the ids they take at creation.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/report/battle_log.h"
-#include "creatures/creature_fixture.h"
+#include "battle/spawner_fixture.h"
+#include "creatures/creature.h"
+#include "engine/object/scene_loader.h"
+#include "engine/object/world.h"
 
-namespace inkfront {
+namespace inkfront::test {
 namespace {
 
-using test::CreatureWorld;
-
-std::string LastHitOwner(const BattleLog& log) {
-  for (auto it = log.Events().rbegin(); it != log.Events().rend(); ++it)
-    if ((*it)["type"] == "hit") return (*it)["owner"].get<std::string>();
-  return "";
+Creature* MakeEnemy(CreatureWorld& w, float x) {
+  ink::GameObject* o = ink::SceneLoader::Instantiate(w.world, "Prefabs/Creatures/Enemy", nullptr, ink::Vec3{x, 0, 0});
+  auto* enemy = o->GetComponent<Creature>();
+  enemy->Configuration.Setup(EnemyEntry(1, x));
+  return enemy;
 }
 
-// A creature made after another was destroyed (often at the same address) and hit before it is
-// announced is not named after the destroyed one.
-TEST(BattleLog, AHitOnACreatureNotYetAnnouncedNeverTakesTheNumberOfADestroyedOne) {
-  CreatureWorld w;
-  BattleLog log;
-  test::Dummy* first = w.MakeDummy({0, 0, 0}, 0, 100);
-  w.Frames(3);  // announced: number 1
-  DamagerArgs hit;
-  hit.Damage = 5;
-  hit.Owner = first;  // as a bullet names who it hit
-  first->ApplyDamage(hit);
-  EXPECT_EQ(LastHitOwner(log), "Dummy#1");
-  ink::Destroy(&first->Owner());
-  w.Frames(1);
+std::vector<std::string> Owners(const BattleLog& log, const char* type) {
+  std::vector<std::string> out;
+  for (const auto& e : log.Events())
+    if (e["type"] == type) out.push_back(e.contains("owner") ? e["owner"].get<std::string>() : e["creature"].get<std::string>());
+  return out;
+}
 
-  test::Dummy* second = w.MakeDummy({1, 0, 0}, 0, 100);
-  hit.Owner = second;
-  second->ApplyDamage(hit);
-  EXPECT_EQ(LastHitOwner(log), "Dummy#0") << "not announced yet";
-  w.Frames(3);
-  second->ApplyDamage(hit);
-  EXPECT_EQ(LastHitOwner(log), "Dummy#2");
+TEST(BattleLog, CreaturesAreNamedByKindAndSerialFromCreationEvenWhenHitBeforeTheirAnnouncement) {
+  BattleLog log;
+  SpawnerBattle b(/*withPlayer=*/true);
+  Creature* first = MakeEnemy(b.w, 5);
+  Creature* second = MakeEnemy(b.w, 8);
+  EXPECT_EQ(first->Id(), "Enemy 1");
+  EXPECT_EQ(second->Id(), "Enemy 2");
+  first->Init();
+  b.w.Frames(3);  // announced
+  DamagerArgs hit;
+  hit.Damage = 100000;
+  first->ApplyDamage(hit);
+  b.w.Frames(200);  // its body is removed
+  Creature* third = MakeEnemy(b.w, 6);
+  EXPECT_EQ(third->Id(), "Enemy 3") << "a serial is never handed out twice in a scene";
+  third->Init();
+  hit.Damage = 10;
+  hit.Owner = third;  // as a bullet names the creature it hits
+  third->ApplyDamage(hit);  // before its announcement
+  EXPECT_EQ(Owners(log, "spawn"), (std::vector<std::string>{"Player 1", "Enemy 1"}));
+  EXPECT_EQ(Owners(log, "death"), (std::vector<std::string>{"Enemy 1"}));
+  EXPECT_EQ(Owners(log, "hit").back(), "Enemy 3");
 }
 
 }  // namespace
-}  // namespace inkfront
+}  // namespace inkfront::test

@@ -71,7 +71,7 @@ TEST_F(ScreenShapes, HudAndTouchControlsStayOnScreenWithoutCoveringEachOther) {
     ui.LayOut();
     std::vector<Placed> all = Pieces(*hud);
     for (const Placed& p : Pieces(*controls)) all.push_back(p);
-    ASSERT_EQ(all.size(), 17u) << "seven HUD pieces and ten touch controls";
+    ASSERT_EQ(all.size(), 18u) << "eight HUD pieces and ten touch controls";
     for (std::size_t i = 0; i < all.size(); ++i) {
       const ink::ScreenRect& r = all[i].rect;
       EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.Right() <= shape.x && r.Bottom() <= shape.y) << all[i].name << " is cut";

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/registration.h"
+#include "app/validate_assets.h"
 #include "engine/object/assets.h"
 #include "engine/object/scene_loader.h"
 #include "meta/game_data.h"
@@ -11,7 +12,7 @@
 namespace inkfront {
 namespace {
 
-TEST(ShippedAssets, EverySceneAndTemplateLoads) {
+TEST(ShippedAssets, EverySceneAndTemplateLoadsAndEverySpawnerEntryCanSpawn) {
   namespace fs = std::filesystem;
   ink::Assets::SetRoot({});
   RegisterAllComponents();
@@ -23,6 +24,8 @@ TEST(ShippedAssets, EverySceneAndTemplateLoads) {
       if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
       const std::string relative = fs::relative(entry.path(), root).replace_extension().generic_string();
       for (const auto& problem : ink::SceneLoader::Validate(relative)) ADD_FAILURE() << problem;
+      if (std::string_view(folder) == "Scenes")
+        for (const auto& problem : ValidateBattleScene(entry.path().stem().string())) ADD_FAILURE() << problem;
       ++checked;
     }
   }

@@ -3,6 +3,9 @@
 
 #include "battle/hud/damage_text.h"
 #include "battle/hud/effect_deletter.h"
+#include "battle/hud/world_anchor.h"
+#include "weapons/blood.h"
+#include "weapons/splash.h"
 #include "battle/register_level.h"
 #include "core/constants.h"
 #include "creatures/creature_fixture.h"
@@ -53,6 +56,19 @@ TEST_F(DamageNumbers, TwoNumbersOnOneEnemyAreOffsetIndependentlyAlongTheDiagonal
   EXPECT_EQ(b->damage->text, "-7");
 }
 
+TEST_F(DamageNumbers, NumbersOfBunchedEnemiesStackInRowsAndAFarEnemysNumberDoesNot) {
+  std::vector<float> rows;
+  for (ink::Vec3 at : {ink::Vec3{4, 0, 0}, ink::Vec3{4.3f, 0, 0}, ink::Vec3{4.6f, 0, 0}, ink::Vec3{12, 0, 0}}) {
+    DamageText* t = Number();
+    t->InitDamageText(at, 10);
+    t->StackAboveSiblings();
+    rows.push_back(t->Owner().GetComponent<WorldAnchor>()->offset.y);
+  }
+  EXPECT_FLOAT_EQ(rows[1] - rows[0], DamageText::kRowPixels);
+  EXPECT_FLOAT_EQ(rows[2] - rows[1], DamageText::kRowPixels);
+  EXPECT_FLOAT_EQ(rows[3], rows[0]) << "no neighbour, no stacking";
+}
+
 TEST_F(DamageNumbers, TheTemplateRemovesItsNumberAfterItsTime) {
   DamageText* t = Number();
   t->InitDamageText({0, 0, 0}, 3);
@@ -75,6 +91,34 @@ TEST_F(DamageNumbers, DeletionWaitsForGameTime) {
   ink::Time::SetTimeScale(1);
   w.Frames(40);
   EXPECT_FALSE(ref);
+}
+
+TEST_F(DamageNumbers, ABloodSplashFromItsEffectIdLivesTheLevelsBloodTimeAndHidesItsWallStainWhereThereAreNoWalls) {
+  struct Case {
+    const char* id;
+    bool noWalls;
+  };
+  const Case cases[] = {{"blood", false}, {"blood", true}, {"blood_meat", false}, {"blood_meat", true}};
+  w.Frames(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.id) + (c.noWalls ? " without walls" : " with walls"));
+    w.level->timeLifeBlood = 2;
+    w.level->LevelNotWallBlood = c.noWalls;
+    const ink::TemplateRef& splash = w.level->Effect(c.id);
+    ASSERT_FALSE(splash.Empty());
+    MakeBloodSplash(splash, {3, 1, 0}, 1);
+    auto splashes = w.world.FindObjectsOfType<Blood>();
+    ASSERT_EQ(splashes.size(), 1u) << "the effect carries the blood rules";
+    Blood* blood = splashes[0];
+    ASSERT_TRUE(blood->blood1) << "and a wall stain";
+    ink::Ref<ink::GameObject> made(&blood->Owner());
+    w.Frames(60);  // 1 s: the spray is long over
+    ASSERT_TRUE(made) << "the splash outlives its spray";
+    EXPECT_FLOAT_EQ(blood->lifeTime, 2);
+    EXPECT_EQ(blood->blood1->ActiveSelf(), !c.noWalls);
+    w.Frames(66);
+    EXPECT_FALSE(made) << "gone after the level's blood time";
+  }
 }
 
 }  // namespace

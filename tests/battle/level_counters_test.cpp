@@ -16,7 +16,10 @@
 #include "engine/storage/data_dir.h"
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
+#include "engine/text/shaping.h"
 #include "engine/ui/text.h"
+#include "localization/localization_service.h"
+#include "localization/system_language.h"
 #include "meta/gameplay_manager.h"
 
 namespace inkfront::test {
@@ -109,7 +112,7 @@ TEST_F(LevelBattle, FirstFrameFillsTheHudFromTheSpawners) {
   EXPECT_EQ(l.killsCount->text, LevelText("kills_count") + " 0");
   EXPECT_EQ(l.difficaltyLevelText->text, LevelText("dif") + " " + LevelText("easy"));
   EXPECT_EQ(l.finalDifficaltyText->text, LevelText("easy"));
-  EXPECT_EQ(l.scoreText->text, "0 " + LevelText("score"));
+  EXPECT_EQ(l.scoreText->text, "0.0 " + LevelText("score"));
   EXPECT_EQ(l.comboCountText->text, "0 " + LevelText("compo_point"));
   l.UpdateWave(2);
   EXPECT_EQ(l.wavesText->text, WaveText(2, 4));
@@ -177,8 +180,10 @@ TEST_F(LevelBattle, KillsAddTheDifficultysScoreAndShowIt) {
   Kill(Tagged("car"));
   EXPECT_FLOAT_EQ(w.level->score, 4.5f);
   EXPECT_EQ(w.level->scoreText->text, "4.5 " + LevelText("score"));
-  EXPECT_EQ(w.level->killsCount->text, LevelText("kills_count") + " 3");
-  EXPECT_EQ(w.level->amountEnemyText->text, LevelText("left") + " 2");
+  Kill(Tagged("enemy"));
+  EXPECT_EQ(w.level->scoreText->text, "6.0 " + LevelText("score")) << "one decimal whatever the score";
+  EXPECT_EQ(w.level->killsCount->text, LevelText("kills_count") + " 4");
+  EXPECT_EQ(w.level->amountEnemyText->text, LevelText("left") + " 1");
 }
 
 TEST_F(LevelBattle, LastEnemyWinsUnlessTheMissionDecides) {
@@ -255,6 +260,54 @@ TEST_F(LevelBattle, ComboPointsAddUpAndShow) {
   w.level->UpdateBodyCount(Level::GetBonusValue(ToInt(TypeNotificationSeries::headshot)));
   EXPECT_EQ(w.level->comboPoint, 4);
   EXPECT_EQ(w.level->comboCountText->text, "4 " + LevelText("compo_point"));
+}
+
+// The real sheet, in the language of each case; English again afterwards, since the service's
+// language outlives it.
+class SheetLanguage {
+ public:
+  SheetLanguage(ink::World& world, int language) {
+    service_ = world.CreateObject("Localization")->AddComponent<LocalizationService>();
+    service_->ChangeLanguage(language);
+  }
+  ~SheetLanguage() { service_->ChangeLanguage(SystemLanguage::English); }
+
+ private:
+  LocalizationService* service_;
+};
+
+TEST_F(LevelBattle, HudLinesWithTheRealSheetShowTheWaveFrom1AndAreShapedWholeInArabic) {
+  struct Case {
+    int language;
+    std::string kills, difficulty, wave, lastWave, score;
+  };
+  // Arabic lines are composed in logical order and shaped once: the number follows the label's
+  // colon on the left, and the difficulty's two words keep their reading order.
+  const Case cases[] = {
+      {SystemLanguage::English, "Kills: 1", "Difficulty: Easy", "Wave 1/3", "Wave 3/3", "0.5 score"},
+      {SystemLanguage::Arabic, ink::ShapeRightToLeft("القتلى: 1"), ink::ShapeRightToLeft("الصعوبة: سهل"),
+       ink::ShapeRightToLeft("الموجة 1/3"), ink::ShapeRightToLeft("الموجة 3/3"), ink::ShapeRightToLeft("0.5 نقاط")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    CreatureWorld fresh;
+    SheetLanguage language(fresh.world, c.language);
+    Level& l = *fresh.level;
+    for (ink::Ref<ink::Text>* field : {&l.killsCount, &l.difficaltyLevelText, &l.wavesText, &l.scoreText})
+      *field = fresh.world.CreateObject("text")->AddComponent<ink::Text>();
+    l.instanceEnemy = &fresh.world.CreateObject("spawner")->AddComponent<FakeSpawner>()->Owner();
+    l.instanceEnemy->GetComponent<FakeSpawner>()->total = 5;
+    fresh.Frames(1);
+    EXPECT_EQ(l.wavesText->text, c.wave) << "the first wave is wave 1";
+    l.UpdateWave(2);
+    EXPECT_EQ(l.wavesText->text, c.lastWave) << "the last wave's zero-based index is 2";
+    Dummy* enemy = fresh.MakeDummy({0, 0, 0}, 0, 10);
+    enemy->Owner().SetTag("enemy");
+    Kill(enemy);
+    EXPECT_EQ(l.killsCount->text, c.kills);
+    EXPECT_EQ(l.difficaltyLevelText->text, c.difficulty);
+    EXPECT_EQ(l.scoreText->text, c.score);
+  }
 }
 
 }  // namespace

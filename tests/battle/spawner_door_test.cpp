@@ -64,15 +64,18 @@ TEST(SpawnerDoors, ADoorViewIgnoresCreaturesFromAnExplicitPlace) {
   EXPECT_EQ(DoorBattle::Lamp(door), idle);
 }
 
-TEST(SpawnerDoors, UnspawnableEntriesAreLoggedWithTheSpawnerAndSkipped) {
+TEST(SpawnerDoors, UnspawnableEntriesAreLoggedWithTheSpawnerAndSkippedAndOnlyDoorEntriesStayInTheTotal) {
   struct Case {
     const char* name;
     GeneralInfoWave bad;
     const char* error;
+    std::int32_t total;
   };
+  // A door entry still counts: doors may register after the spawner's totals are read, and
+  // `validate` reports a scene that has none.
   const Case cases[] = {
-      {"at a door with no door", Entry(2, 0), "is placed at a door but no door is registered"},
-      {"without a weapon", Entry(2, 5, false), "has no weapon for this difficulty"},
+      {"at a door with no door", Entry(2, 0), "is placed at a door but no door is registered", 3},
+      {"without a weapon", Entry(2, 5, false), "has no weapon for this difficulty", 1},
   };
   for (const auto& c : cases) {
     ink::Log::Clear();
@@ -81,7 +84,7 @@ TEST(SpawnerDoors, UnspawnableEntriesAreLoggedWithTheSpawnerAndSkipped) {
     b.w.Frames(3);
     EXPECT_TRUE(ink::Log::Contains("spawner 'Enemy Spawner': entry", ink::LogLevel::Error)) << c.name;
     EXPECT_TRUE(ink::Log::Contains(c.error, ink::LogLevel::Error)) << c.name;
-    EXPECT_EQ(b.spawner->CountTotalEnemy, 1) << c.name << ": the level does not wait for creatures that never come";
+    EXPECT_EQ(b.spawner->CountTotalEnemy, c.total) << c.name;
     EXPECT_EQ(b.spawner->creatures.size(), 1u) << c.name;
   }
   ink::Log::Clear();

@@ -17,6 +17,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/register_render.h"
 #include "engine/render/vector_sprite.h"
+#include "weapons/blood.h"
 #include "weapons/tracer_line.h"
 
 namespace inkfront {
@@ -30,9 +31,12 @@ void ExpectPlays(const std::string& path) {
   ink::GameObject* object = nullptr;
   ASSERT_NO_THROW(object = ink::SceneLoader::Instantiate(world, path));
   if (object->GetComponent<TracerLine>()) return;
-  auto* particles = object->GetComponent<ink::ParticleSystem>();
+  auto* particles = object->GetComponentInChildren<ink::ParticleSystem>();
   ASSERT_TRUE(particles);
-  EXPECT_TRUE(particles->destroyWhenDone);
+  // A blood splash outlives its spray: its own rules remove it after the level's blood time.
+  if (!object->GetComponent<Blood>()) {
+    EXPECT_TRUE(particles->destroyWhenDone);
+  }
   world.Tick(1.0f / 60);
   EXPECT_TRUE(particles->IsAlive()) << "effect '" << particles->effect << "' did not play";
 }

@@ -3,6 +3,7 @@
 #include "creatures/creature_fixture.h"
 #include "core/constants.h"
 #include "meta/gameplay_manager.h"
+#include "engine/object/world.h"
 #include "weapons/gun.h"
 #include "weapons/weapon_droped.h"
 
@@ -134,10 +135,13 @@ TEST(CreatureActions, SwappingExchangesTheMagazinesContents) {
   EXPECT_EQ(s.p->Gun->GetMagazine(), held) << "the magazine objects stay where they are";
 }
 
-TEST(CreatureActions, PickingUpAFloorWeapon) {
+TEST(CreatureActions, APickUpFillsAnEmptySecondSlotWithAFullMagazineOrSwapsAndDropsTheHeldGunTwoUnitsUp) {
   for (bool hasSecond : {false, true}) {
     Soldier s;
-    if (!hasSecond) s.p->gunSecond->ChangeSecondGun(nullptr);
+    if (!hasSecond) {
+      s.p->gunSecond->ChangeSecondGun(nullptr);
+      s.p->gunSecond->SetMagazine(nullptr);  // a holder that never had a second weapon
+    }
     auto floorWeapon = std::make_shared<WeaponSO>(*s.p->Gun->CurrentWeaponConfig);
     floorWeapon->Id = "picked";
     ink::GameObject* o = ink::SceneLoader::Instantiate(s.w.world, Constants::PATH_WEAPON_DROPED, nullptr,
@@ -157,6 +161,9 @@ TEST(CreatureActions, PickingUpAFloorWeapon) {
       EXPECT_EQ(s.p->Gun->CurrentWeaponConfig->Id, heldId) << "the held gun stays";
       ASSERT_TRUE(s.p->gunSecond->SecondGun());
       EXPECT_EQ(s.p->gunSecond->SecondGun()->Id, "picked");
+      ASSERT_TRUE(s.p->gunSecond->GetMagazine());
+      EXPECT_TRUE(s.p->gunSecond->GetMagazine()->IsFull()) << "a full magazine for the picked weapon";
+      EXPECT_EQ(s.p->gunSecond->GetMagazine()->CurrentAmmoTotal, floorWeapon->Ammo * floorWeapon->Magazine);
       EXPECT_TRUE(drops.empty()) << "nothing is dropped";
     } else {
       EXPECT_EQ(s.p->Gun->CurrentWeaponConfig->Id, "picked");
@@ -164,9 +171,33 @@ TEST(CreatureActions, PickingUpAFloorWeapon) {
       ASSERT_EQ(drops.size(), 1u);
       EXPECT_EQ(drops[0]->WeaponSoCurrent->Id, heldId);
       EXPECT_EQ(drops[0]->Magazine->CurrentAmmo, heldAmmo) << "the old gun goes down with what it had";
+      EXPECT_NEAR(drops[0]->GetTransform().Position().y, s.p->Gun->GetTransform().Position().y + 2, 0.2f)
+          << "dropped 2 units above the gun";
     }
     EXPECT_EQ(s.p->CurrentState(), StateCreature::Weapon_pickup);
   }
+}
+
+TEST(CreatureActions, WithoutASecondGunHolderAPickUpIsRefusedAndTheWeaponStaysOnTheFloor) {
+  Soldier s;
+  ink::Destroy(s.p->gunSecond.Get());
+  s.w.Frames(1);
+  ASSERT_FALSE(s.p->gunSecond);
+  ink::GameObject* o = ink::SceneLoader::Instantiate(s.w.world, Constants::PATH_WEAPON_DROPED, nullptr,
+                                                      ink::Vec3{0.5f, 0.2f, 0});
+  auto* dropped = o->GetComponent<WeaponDroped>();
+  auto floorWeapon = std::make_shared<WeaponSO>(*s.p->Gun->CurrentWeaponConfig);
+  floorWeapon->Id = "picked";
+  dropped->Init(floorWeapon, std::make_shared<Magazine>(10, 20));
+  s.p->CurrentReplacement = dropped;
+  const std::string heldId = s.p->Gun->CurrentWeaponConfig->Id;
+  const StateCreature before = s.p->CurrentState();
+  s.p->ReplaceWeapon();
+  s.w.Frames(1);
+  ink::Ref<WeaponDroped> still(dropped);
+  EXPECT_TRUE(still) << "the floor weapon is not destroyed";
+  EXPECT_EQ(s.p->Gun->CurrentWeaponConfig->Id, heldId);
+  EXPECT_EQ(s.p->CurrentState(), before) << "no pick-up animation";
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST(CreatureCore, DeathRunsInOrderAndOnlyOnce) {
   EXPECT_FALSE(body) << "removed TimeDestroy seconds after death";
 }
 
-TEST(CreatureCore, DroppedWeaponCarriesItsMagazine) {
+TEST(CreatureCore, ADeadPlayerDropsItsWeaponWithItsMagazineTwoUnitsUpAndItsBodyStays) {
   CreatureWorld w;
   Player* p = w.MakePlayer({0, 0, 0});
   p->Configuration.DropWeapon = true;
@@ -97,14 +97,16 @@ TEST(CreatureCore, DroppedWeaponCarriesItsMagazine) {
   hit.Damage = 10000;
   p->ApplyDamage(hit);
   EXPECT_EQ(p->CurrentState(), StateCreature::Dead);
-  EXPECT_FALSE(p->DestroyToDie) << "the player's body stays";
   EXPECT_EQ(w.movement->Movables().size(), 1u) << "the player stays registered after death";
+  ink::Ref<ink::GameObject> body(&p->Owner());
   w.Frames(1);
   auto drops = w.world.FindObjectsOfType<WeaponDroped>();
   ASSERT_EQ(drops.size(), 1u);
   EXPECT_EQ(drops[0]->Magazine, magazine) << "the very magazine travels with the weapon";
   EXPECT_EQ(drops[0]->WeaponSoCurrent, p->Gun->CurrentWeaponConfig);
   EXPECT_NEAR(drops[0]->GetTransform().Position().y, p->Gun->GetTransform().Position().y + 2, 0.2f);
+  w.Frames(static_cast<int>((p->TimeDestroy + 1) * 60));
+  EXPECT_TRUE(body) << "the player's body stays past the time a body of another kind is removed";
 }
 
 TEST(CreatureCore, HealingRegenerationAndRespawn) {

@@ -3,6 +3,8 @@
 // movement. Input goes in through ink::Input's injection, the path a device's events take.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/item_repository.h"
 #include "creature_fixture.h"
 #include "creatures/input_manager.h"
@@ -10,6 +12,7 @@
 #include "engine/input/input_system.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/pointer_router.h"
@@ -47,6 +50,12 @@ struct PlayerControls : ::testing::Test {
     ASSERT_NE(controls, nullptr);
     player = cw.MakePlayer({0, 0, 0});
     cw.Frames(3);  // shown, then announced 0.01 s later
+    RevealTouchControls();
+  }
+  // A desktop shows the touch controls from the first touch on; that touch only reveals them.
+  void RevealTouchControls() {
+    Tap({640, 20});
+    ASSERT_TRUE(controls->TouchControlsShown());
   }
   void TearDown() override {
     GameplayManager::SetUser(previous);
@@ -236,15 +245,51 @@ TEST_F(PlayerControls, DeviceActionsDoWhatTheirWidgetsDo) {
   }
 }
 
-TEST_F(PlayerControls, MouseClickOnAButtonIsNotAShot) {
+TEST_F(PlayerControls, AMouseClickOnAShownButtonOnlyHidesTheTouchControlsAndTheNextClickShoots) {
   const ink::Vec2 at = Centre(controls->grenadeUse);
   Input::InjectPointerMove(at);
   Input::InjectPointerButton(ink::kMouseLeft, true, at);
   cw.Frames(1);
-  EXPECT_FALSE(player->Gun->IsFire());
+  EXPECT_FALSE(player->Gun->IsFire()) << "the press landed on a shown widget";
+  EXPECT_FALSE(controls->TouchControlsShown());
   Input::InjectPointerButton(ink::kMouseLeft, false, at);
   cw.Frames(1);
-  EXPECT_EQ(user->GrenadeSO->Amount, 2) << "the click still presses the button";
+  EXPECT_EQ(user->GrenadeSO->Amount, 3) << "a hidden button is not pressed";
+  Input::InjectPointerButton(ink::kMouseLeft, true, at);
+  cw.Frames(1);
+  EXPECT_TRUE(player->Gun->IsFire()) << "with the controls hidden the click is the battle's";
+  Input::InjectPointerButton(ink::kMouseLeft, false, at);
+  cw.Frames(1);
+}
+
+TEST_F(PlayerControls, TouchControlsShowWhileTouchIsInUseAndHideAfterAKeyAMouseButtonOrAPad) {
+  struct Case {
+    const char* device;
+    std::function<void(bool)> press;
+  };
+  const Case cases[] = {
+      {"key", [](bool d) { Input::InjectKey(Key::H, d); }},
+      {"mouse button", [](bool d) { Input::InjectPointerButton(ink::kMouseRight, d, {20, 20}); }},
+      {"pad button", [](bool d) { Input::InjectGamepadButton(ink::GamepadButton::X, d); }},
+      {"pad stick", [](bool d) { Input::InjectGamepadAxis(ink::GamepadAxis::LeftX, d ? 0.9f : 0.0f); }},
+  };
+  auto* group = controls->touchControls.Get();
+  ASSERT_NE(group, nullptr);
+  for (const Case& c : cases) {
+    RevealTouchControls();
+    EXPECT_EQ(group->alpha, 1.0f) << c.device;
+    EXPECT_TRUE(group->blocksRaycasts) << c.device;
+    c.press(true);
+    cw.Frames(1);
+    c.press(false);
+    cw.Frames(1);
+    EXPECT_FALSE(controls->TouchControlsShown()) << c.device;
+    EXPECT_EQ(group->alpha, 0.0f) << c.device;
+    EXPECT_FALSE(group->blocksRaycasts) << c.device << ": hidden controls let presses through";
+  }
+  Input::InjectPointerMove({300, 300});
+  cw.Frames(1);
+  EXPECT_FALSE(controls->TouchControlsShown()) << "moving the mouse is no reason to show them";
 }
 
 TEST_F(PlayerControls, FloorWeaponInTheTriggerAreaIsPickedUpWithTheButton) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/constants.h"
+
 #include "creatures/creature_fixture.h"
 #include "engine/skeleton/animation_state.h"
 #include "weapons/gun.h"
@@ -95,8 +97,11 @@ TEST(StateController, WithoutASkeletonNothingIsRecorded) {
 
 TEST(StateController, DeathShowsTheDefaultSkinAndReloadAnimationsByFamily) {
   Figure f;
+  ASSERT_TRUE(f.d->SkeletonAnimation->SetSkin("Weapons/Rifles"));
+  ASSERT_EQ(f.d->SkeletonAnimation->GetSkeleton().CurrentSkin().Name(), "Weapons/Rifles");
   f.sc.ChangeState(StateCreature::Dead);
   EXPECT_EQ(f.sc.PastState(), StateCreature::Dead);
+  EXPECT_EQ(f.d->SkeletonAnimation->GetSkeleton().CurrentSkin().Name(), Constants::DEFAUlT);
   EXPECT_EQ(StateController::ReloadAnimation(WeaponType::ShotGun), "reloading-shotgun1");
   EXPECT_EQ(StateController::ReloadAnimation(WeaponType::Bullpup), "reloading-bullpup");
 }

@@ -63,7 +63,7 @@ TEST_F(ShippedSheet, HoldsEveryKeyTheGameLooksUp) {
   for (const char* key :
        {// battle
         "kills_count", "compo_point", "score", "left", "dif", "amount_ally", "wave", "continue", "restart", "easy",
-        "medium", "hard",
+        "medium", "hard", "paused", "menu",
         // missions
         "mission_failed", "sec", "the_outside", "roof", "remaining_enemies", "from", "rescued_hostages",
         "remaining_hostages", "documents_found", "zombie_wave", "bp", "bp_",

@@ -99,16 +99,21 @@ TEST(GunReload, RunsItsTimeReportsProgressAndRefillsFromTheReserve) {
   EXPECT_EQ(progress.size(), reported) << "no reports while not reloading";
 }
 
-TEST(GunReload, RefusedWhenFullWhileReloadingOrWhenDead) {
+TEST(GunReload, RefusedWhenFullLeavingStateAndMagazineAloneAndWhenDead) {
   Battle b;
   StillCreature* shooter = b.MakeShooter();
   Gun& gun = *shooter->Gun;
   gun.ChangeGun(MakeWeapon(600));
   gun.Fire(true);
+  const StateCreature before = shooter->CurrentState();
+  const std::int32_t fullAmmo = gun.GetMagazine()->CurrentAmmo, fullTotal = gun.GetMagazine()->CurrentAmmoTotal;
   gun.Reload();
   EXPECT_FALSE(gun.IsReload()) << "full magazine";
   EXPECT_TRUE(gun.IsFire());
   EXPECT_EQ(shooter->fireEnds, 0);
+  EXPECT_EQ(shooter->CurrentState(), before) << "a full magazine leaves the state alone";
+  EXPECT_EQ(gun.GetMagazine()->CurrentAmmo, fullAmmo);
+  EXPECT_EQ(gun.GetMagazine()->CurrentAmmoTotal, fullTotal);
 
   gun.GetMagazine()->Update(10, 90, 30, 120);
   shooter->StateController->SetPastState(StateCreature::Dead);

@@ -1,9 +1,15 @@
 // The shipped weapon templates and the battle's layer matrix.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "creatures/player.h"
 #include "engine/object/layers.h"
+#include "meta/game_data.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/drawable.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "weapon_world.h"
 #include "weapons/bullet.h"
 #include "weapons/explosive.h"
@@ -18,6 +24,27 @@ TEST(WeaponTemplates, EveryWeaponTemplateValidates) {
                            "Prefabs/Weapon/smoke grenade", "Prefabs/Effects/tracer", "Prefabs/Creatures/Player"}) {
     const auto problems = ink::SceneLoader::Validate(path);
     EXPECT_TRUE(problems.empty()) << path << ": " << (problems.empty() ? "" : problems[0]);
+  }
+}
+
+TEST(WeaponTemplates, EveryFigureDrawsInFrontOfEveryCrateSoACrouchingSoldierStaysVisible) {
+  Battle b;
+  ASSERT_TRUE(LoadGameData());  // soldiers' masks and helmets name catalogue items
+  auto order = [](const ink::Drawable* d) { return std::pair{d->sortingLayer, d->orderInLayer}; };
+  std::pair<int, int> frontmostCrate{-1000, -1000};
+  for (const char* crate : {"Prefabs/Weapon/box standart", "Prefabs/Weapon/box bomb"}) {
+    ink::GameObject* o = ink::SceneLoader::Instantiate(b.world, crate);
+    ASSERT_NE(o, nullptr) << crate;
+    for (const ink::Drawable* d : o->GetComponentsInChildren<ink::Drawable>())
+      frontmostCrate = std::max(frontmostCrate, order(d));
+  }
+  for (const char* figure : {"Prefabs/Creatures/Player", "Prefabs/Creatures/Enemy", "Prefabs/Creatures/Ally",
+                             "Prefabs/Creatures/Zombie", "Prefabs/Creatures/Hostage"}) {
+    ink::GameObject* o = ink::SceneLoader::Instantiate(b.world, figure);
+    ASSERT_NE(o, nullptr) << figure;
+    auto* skeleton = o->GetComponentInChildren<ink::SkeletonAnimation>();
+    ASSERT_NE(skeleton, nullptr) << figure;
+    EXPECT_GT(order(skeleton), frontmostCrate) << figure;
   }
 }
 

@@ -25,7 +25,6 @@ double Now() { return std::round(ink::Time::GameTime() * 1000.0) / 1000.0; }
 
 BattleLog::BattleLog() {
   spawn_ = Creature::EventActiveted.Subscribe([this](Creature* c) {
-    ids_[c] = Numbered{c, next_++};
     ++spawns_;
     const ink::Vec3 at = c->GetTransform().Position();
     Add({{"type", "spawn"}, {"creature", Label(c)}, {"tag", c->Owner().Tag()}, {"x", std::round(at.x * 100) / 100}});
@@ -77,12 +76,9 @@ BattleLog::~BattleLog() {
   for (ink::Connection* c : {&spawn_, &hit_, &die_, &win_, &lose_, &series_, &offer_, &advert_, &booster_, &dropped_, &taken_, &salvo_, &raid_}) c->Disconnect();
 }
 
-std::string BattleLog::Label(const Creature* c) {
-  if (!c) return "";
-  auto it = ids_.find(c);
-  const int id = it != ids_.end() && it->second.creature.Get() == c ? it->second.id : 0;
-  return c->Owner().Name() + "#" + std::to_string(id);
-}
+// The creature's own id, given at its creation: a hit on a creature not yet announced, or one
+// whose memory a destroyed creature used before, is still named rightly.
+std::string BattleLog::Label(const Creature* c) { return c ? c->Id() : ""; }
 
 nlohmann::json BattleLog::Hit(const DamagerArgs& a) {
   nlohmann::json e = {{"type", "hit"},           {"damage", a.Damage},   {"direction", a.Direction},

@@ -1,8 +1,7 @@
 #pragma once
 // BattleLog: the battle's events in order (spawns, hits with their hit records, deaths, the result),
 // as the run report prints them. It listens to the class-wide creature events and the level's
-// win and loss; creatures are named by the order in which they were announced.
-#include <map>
+// win and loss; creatures are named by their ids ("Enemy 3").
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -29,19 +28,12 @@ class BattleLog {
   const std::string& Result() const { return result_; }
 
  private:
-  std::string Label(const Creature* c);
+  static std::string Label(const Creature* c);
   nlohmann::json Hit(const DamagerArgs& a);
   void Add(nlohmann::json event);
 
   nlohmann::json events_ = nlohmann::json::array();
-  // A creature's number by its address; the handle tells a creature made later at the address of
-  // a destroyed one (not yet announced) from the one that was numbered.
-  struct Numbered {
-    ink::Ref<Creature> creature;
-    int id;
-  };
-  std::map<const Creature*, Numbered> ids_;
-  int next_ = 1, spawns_ = 0, hits_ = 0, deaths_ = 0;
+  int spawns_ = 0, hits_ = 0, deaths_ = 0;
   std::string result_;
   ink::Connection spawn_, hit_, die_, win_, lose_, series_, offer_, advert_, booster_, dropped_, taken_, salvo_, raid_;
 };

@@ -1,5 +1,7 @@
 #include "battle/hud/damage_text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battle/hud/world_anchor.h"
@@ -21,6 +23,25 @@ void DamageText::InitDamageText(ink::Vec3 target, std::int32_t amount) {
   }
   // Placed now, so the number never shows a frame at the container's corner.
   if (auto* anchor = Owner().GetComponent<WorldAnchor>()) anchor->Place();
+}
+
+void DamageText::StackAboveSiblings() {
+  auto* anchor = Owner().GetComponent<WorldAnchor>();
+  ink::GameObject* parent = Owner().Parent();
+  if (!anchor || !parent) return;
+  const ink::Vec3 here = GetTransform().Position();
+  float lowestFree = anchor->offset.y;
+  for (int c = 0; c < parent->ChildCount(); ++c) {
+    ink::GameObject* other = parent->GetChild(c);
+    if (!other || other == &Owner() || other->IsDestroying()) continue;
+    const auto* otherAnchor = other->GetComponent<WorldAnchor>();
+    if (!otherAnchor || !other->GetComponent<DamageText>()) continue;
+    const ink::Vec3 there = other->GetTransform().Position();
+    if (std::abs(there.x - here.x) > kNearBy || std::abs(there.y - here.y) > kNearBy) continue;
+    lowestFree = std::max(lowestFree, otherAnchor->offset.y + kRowPixels);
+  }
+  anchor->offset.y = lowestFree;
+  anchor->Place();
 }
 
 }  // namespace inkfront

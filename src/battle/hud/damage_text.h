@@ -18,6 +18,12 @@ class DamageText : public ink::Component {
 
   // Unit scale, at `target` moved by one random r in [0, kMaxJitter] on both axes, "-N" in red.
   void InitDamageText(ink::Vec3 target, std::int32_t amount);
+
+  // Numbers of bunched creatures would print over one another: a number placed within kNearBy
+  // world units of live numbers among its siblings rises a row (kRowPixels) above the highest.
+  static constexpr float kNearBy = 1.0f;
+  static constexpr float kRowPixels = 40.0f;
+  void StackAboveSiblings();
 };
 
 }  // namespace inkfront

@@ -4,6 +4,12 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <string>
+
+#ifdef __linux__
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "engine/app/quit_signals.h"
 #include "engine/base/log.h"
@@ -36,6 +42,26 @@ bool Application::HasDisplay() {
   return (x && *x) || (wayland && *wayland);
 }
 
+namespace {
+#ifdef __linux__
+// A folder only this user may enter.
+bool PrivateFolder(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0;
+}
+#endif
+}  // namespace
+
+void Application::PrepareEnvironment() {
+#ifdef __linux__
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime && PrivateFolder(runtime)) return;
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/inkfront-runtime-" + std::to_string(getuid());
+  mkdir(folder.c_str(), 0700);  // fails harmlessly when it exists; checked next
+  if (PrivateFolder(folder)) setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+#endif
+}
+
 AppResult Application::Run(World& world, const AppOptions& options) {
   return options.headless ? RunHeadless(world, options) : RunWindowed(world, options);
 }
@@ -45,7 +71,7 @@ AppResult Application::RunHeadless(World& world, const AppOptions& o) {
   const long long frames = o.frames < 0 ? 600 : o.frames;
   for (long long i = 0; i < frames; ++i) {
     if (o.beforeFrame) o.beforeFrame(world);
-    world.Tick(kHeadlessFrameTime);
+    world.Tick(o.frameTime ? o.frameTime(kHeadlessFrameTime) : kHeadlessFrameTime);
     ++result.frames;
     if (o.afterFrame && !o.afterFrame(world)) break;
     if (QuitSignals::Requested()) break;
@@ -88,6 +114,8 @@ AppResult Application::RunWindowed(World& world, const AppOptions& o) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) running = false;
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window->ToggleFullscreen();
+      if (!o.deviceInput) continue;
       // Phones send the app to the background without minimising a window.
       if (e.type == SDL_APP_WILLENTERBACKGROUND) world.NotifyPause(true);
       if (e.type == SDL_APP_DIDENTERFOREGROUND) world.NotifyPause(false);
@@ -100,7 +128,6 @@ AppResult Application::RunWindowed(World& world, const AppOptions& o) {
           default: break;
         }
       }
-      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window->ToggleFullscreen();
       Input::HandleEvent(e);
     }
     int w = 0, h = 0;
@@ -110,6 +137,7 @@ AppResult Application::RunWindowed(World& world, const AppOptions& o) {
     float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
     last = now;
     if (o.beforeFrame) o.beforeFrame(world);
+    if (o.frameTime) dt = o.frameTime(dt);
     world.Tick(dt);
     ++result.frames;
     if (o.afterFrame && !o.afterFrame(world)) running = false;

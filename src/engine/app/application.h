@@ -20,6 +20,12 @@ struct AppOptions {
   std::function<void(World&)> beforeFrame;
   // Called after every frame; returning false ends the run.
   std::function<bool(World&)> afterFrame;
+  // Chooses each frame's time step from the measured one (headless: the fixed 1/60 s), just
+  // before the world ticks; a replay hands back the recorded steps.
+  std::function<float(float measured)> frameTime;
+  // False: a window's keyboard, mouse, touch, pad and focus events never reach the game (a
+  // replay plays its own); closing the window and F11 still work.
+  bool deviceInput = true;
 };
 
 struct AppResult {
@@ -34,6 +40,10 @@ class Application {
   static AppResult Run(World& world, const AppOptions& options);
   // True when a window can be opened here (a display, or a video driver that needs none).
   static bool HasDisplay();
+  // Call before SDL starts. Without a usable XDG_RUNTIME_DIR every run prints a harmless error:
+  // point it at a private folder of this user's (created 0700; one that exists must be this
+  // user's and closed to others, else the variable is left as it was).
+  static void PrepareEnvironment();
 
  private:
   static AppResult RunHeadless(World& world, const AppOptions& options);

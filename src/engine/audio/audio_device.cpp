@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/base/log.h"
 
@@ -13,6 +17,29 @@ namespace {
 
 constexpr int kChunkFrames = 1024;  // about 23 ms of latency at 44.1 kHz
 bool g_mixerOpen = false;
+
+// True when probing for a device can only fail: no driver was asked for, no sound server socket
+// is there, and the kernel lists no sound card. Probing then makes ALSA print a dozen harmless
+// errors; with a card or a server present the probe runs and real errors stay visible.
+bool NothingToProbe() {
+#ifdef __linux__
+  if (const char* driver = std::getenv("SDL_AUDIODRIVER"); driver && *driver) return false;
+  if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return false;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+    for (const char* socket : {"pulse/native", "pipewire-0"})
+      if (fs::exists(fs::path(runtime) / socket, ec)) return false;
+  std::ifstream cards("/proc/asound/cards");
+  if (!cards) return true;
+  std::string line;
+  while (std::getline(cards, line))
+    if (!line.empty() && line.find("no soundcards") == std::string::npos) return false;
+  return true;
+#else
+  return false;
+#endif
+}
 
 }  // namespace
 
@@ -51,8 +78,9 @@ bool AudioDevice::Open() {
     Log::Error("audio: another audio device is already open");
     return false;
   }
-  if (!TryOpen()) {
-    const std::string reason = SDL_GetError();
+  const bool probe = !NothingToProbe();
+  if (!probe || !TryOpen()) {
+    const std::string reason = probe ? SDL_GetError() : "no sound card or sound server";
     // A driver list in SDL_AUDIODRIVER does not fall back by itself; the override priority beats
     // the environment variable.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <SDL.h>
+
 #include <memory>
 
 #include "engine/base/log.h"
@@ -47,6 +49,13 @@ bool Input::GetMouseButton(int b) { return Ask<bool>([&](InputSystem& s) { retur
 bool Input::GetMouseButtonDown(int b) { return Ask<bool>([&](InputSystem& s) { return s.GetMouseButtonDown(b); }); }
 bool Input::GetMouseButtonUp(int b) { return Ask<bool>([&](InputSystem& s) { return s.GetMouseButtonUp(b); }); }
 Vec2 Input::MousePosition() { return Ask<Vec2>([](InputSystem& s) { return s.MousePosition(); }); }
+
+bool Input::HasTouchScreen() { return SDL_GetNumTouchDevices() > 0; }
+
+InputDevice Input::LastDevice() {
+  InputSystem* s = System();
+  return s ? s->LastDevice() : InputDevice::None;
+}
 
 const std::vector<Touch>& Input::Touches() {
   static const std::vector<Touch> none;

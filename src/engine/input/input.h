@@ -40,6 +40,9 @@ class Input {
   static Vec2 MousePosition();
 
   static const std::vector<Touch>& Touches();
+  static InputDevice LastDevice();
+  // Whether the platform reports a touch screen.
+  static bool HasTouchScreen();
 
   static bool GetButton(GamepadButton b);
   static bool GetButtonDown(GamepadButton b);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/base/log.h"
 
@@ -47,10 +48,12 @@ bool InputSystem::LoadBindings(const std::filesystem::path& file) {
 // --- events ------------------------------------------------------------------------------------
 
 void InputSystem::HandleEvent(const SDL_Event& e) {
+  if (tap_) tap_(e);
   switch (e.type) {
     case SDL_KEYDOWN:
       // Auto-repeat is for text fields; a held key is already held.
       if (!e.key.repeat) keys_.Press(static_cast<Key>(e.key.keysym.sym));
+      lastDevice_ = InputDevice::KeyboardMouse;
       break;
     case SDL_KEYUP:
       keys_.Release(static_cast<Key>(e.key.keysym.sym));
@@ -69,6 +72,7 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
       mouseActive_ = true;
       int b = GameMouseButton(e.button.button);
       if (b < 0) break;
+      if (e.type == SDL_MOUSEBUTTONDOWN) lastDevice_ = InputDevice::KeyboardMouse;
       e.type == SDL_MOUSEBUTTONDOWN ? mouse_.Press(b) : mouse_.Release(b);
       break;
     }
@@ -77,7 +81,10 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
     case SDL_FINGERUP: {
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
       Vec2 p = TouchPixels(e.tfinger.windowID, e.tfinger.x, e.tfinger.y);
-      if (e.type == SDL_FINGERDOWN) touches_.Begin(e.tfinger.fingerId, p);
+      if (e.type == SDL_FINGERDOWN) {
+        touches_.Begin(e.tfinger.fingerId, p);
+        lastDevice_ = InputDevice::Touch;
+      }
       else if (e.type == SDL_FINGERMOTION) touches_.Move(e.tfinger.fingerId, p);
       else touches_.End(e.tfinger.fingerId, p);
       break;
@@ -91,9 +98,12 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       pads_.Button(e.cbutton.which, e.cbutton.button, e.cbutton.state == SDL_PRESSED);
+      if (e.cbutton.state == SDL_PRESSED) lastDevice_ = InputDevice::Gamepad;
       break;
     case SDL_CONTROLLERAXISMOTION:
       pads_.Axis(e.caxis.which, e.caxis.axis, e.caxis.value);
+      // A resting stick drifts a little: only a real push counts as using the pad.
+      if (std::abs(static_cast<int>(e.caxis.value)) > 16000) lastDevice_ = InputDevice::Gamepad;
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)

@@ -4,6 +4,7 @@
 // so all readers in a frame agree and edges (went down / went up) last exactly one frame.
 // Game code reads it through the static Input facade (input.h).
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -29,6 +30,14 @@ class InputSystem : public WorldSystem {
 
   void HandleEvent(const SDL_Event& e);
   void BeginFrame() override;
+
+  // What the player last acted with; None until the first press or touch.
+  InputDevice LastDevice() const { return lastDevice_; }
+
+  // Sees every event HandleEvent is given, device or injected, before it is applied (a recorder
+  // of the run's input). Null removes it.
+  using EventTap = std::function<void(const SDL_Event&)>;
+  void SetEventTap(EventTap tap) { tap_ = std::move(tap); }
 
   bool GetKey(Key k) const { return keys_.Held(k); }
   bool GetKeyDown(Key k) const { return keys_.Down(k); }
@@ -74,6 +83,8 @@ class InputSystem : public WorldSystem {
   void SetWindowSize(Vec2 size) { windowSize_ = size; }
 
  private:
+  EventTap tap_;
+  InputDevice lastDevice_ = InputDevice::None;
   struct AxisState {
     AxisSmoother smoother;
     float raw = 0, smooth = 0;

@@ -32,6 +32,10 @@ inline constexpr int kMouseButtonCount = 5;
 
 // The first fifteen match SDL's controller buttons; the triggers are axes in SDL and count as
 // buttons here once pulled past half way, so they can be bound like any other button.
+// The kind of device a player last acted with (a press, a touch, a pushed stick; never a mere
+// mouse movement), so screens can show the controls that kind of player uses.
+enum class InputDevice { None, KeyboardMouse, Touch, Gamepad };
+
 enum class GamepadButton : int {
   A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
   DpadUp, DpadDown, DpadLeft, DpadRight,

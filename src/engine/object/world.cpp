@@ -22,10 +22,17 @@ World::World()
   g_current = this;
 }
 
+// By index: a system may be added while the others run (the first sprite of a world made in the
+// middle of a physics step adds the renderer), which would move the list under a range loop.
+template <class F>
+void World::ForEachSystem(F&& f) {
+  for (std::size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
+}
+
 World::~World() {
   g_current = this;  // hooks that run during teardown still see this world
   NotifyQuit();
-  for (auto& s : systems_) s->SceneUnloading();
+  ForEachSystem([&](WorldSystem& s) { s.SceneUnloading(); });
   UnloadScene(*activeScene_);
   UnloadScene(*persistentScene_);
   routines_->Clear();
@@ -227,7 +234,7 @@ void World::UnloadScene(Scene& scene) {
 }
 
 bool World::LoadSceneNow(const std::string& name) {
-  for (auto& s : systems_) s->SceneUnloading();
+  ForEachSystem([&](WorldSystem& s) { s.SceneUnloading(); });
   UnloadScene(*activeScene_);
   FlushDestroys();
   activeScene_->SetName(name);
@@ -290,7 +297,7 @@ void World::RunFixedSteps() {
     clock_.fixedTime += clock_.fixedDeltaTime;
     clock_.inFixedStep = true;
     ForEachRunning([](Component* c) { c->FixedUpdate(); });
-    for (auto& s : systems_) s->FixedStep(clock_.fixedDeltaTime);
+    ForEachSystem([&](WorldSystem& s) { s.FixedStep(clock_.fixedDeltaTime); });
     clock_.inFixedStep = false;
     ++steps;
   }
@@ -319,7 +326,7 @@ void World::Tick(float realDelta) {
   clock_.unscaledTime += real;
   ++clock_.frameCount;
 
-  for (auto& s : systems_) s->BeginFrame();
+  ForEachSystem([&](WorldSystem& s) { s.BeginFrame(); });
   RunStarts();
   RunFixedSteps();
   RunStarts();
@@ -327,11 +334,11 @@ void World::Tick(float realDelta) {
   invokes_->RunDue(clock_);
   routines_->Resume(clock_);
   RunLateUpdate();
-  for (auto& s : systems_) s->LateFrame();
+  ForEachSystem([&](WorldSystem& s) { s.LateFrame(); });
   FlushDestroys();
   ApplyPendingLoad();
   Compact();
-  for (auto& s : systems_) s->Render();
+  ForEachSystem([&](WorldSystem& s) { s.Render(); });
   g_current = previous ? previous : this;
 }
 

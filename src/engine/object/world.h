@@ -135,6 +135,8 @@ class World {
   }
 
   // The frame phases, public so tests and tools can drive a frame piece by piece.
+  template <class F>
+  void ForEachSystem(F&& f);
   void RunStarts();
   void RunFixedSteps();
   void RunUpdate();

@@ -46,7 +46,7 @@ void SdlUiPainter::DrawText(const Text& text, const ScreenRect& bounds, float pi
   style.scale = pixelScale;
   style.color = color;
   style.wrap = text.wrap;
-  const int a = static_cast<int>(text.alignment);
+  const int a = static_cast<int>(text.DisplayAlignment());
   style.horizontal = static_cast<HorizontalAlign>(a % 3);
   style.vertical = static_cast<VerticalAlign>(a / 3);
   const SDL_FRect rect{bounds.x, bounds.y, bounds.w, bounds.h};

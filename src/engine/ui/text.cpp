@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include "engine/text/shaping.h"
+
 namespace ink {
 
 namespace {
@@ -18,6 +20,13 @@ std::string Text::FontLanguage() const {
     if (!answer.empty()) return answer;
   }
   return "English";
+}
+
+TextAlignment Text::DisplayAlignment() const {
+  if (!ContainsRightToLeft(text)) return alignment;
+  const int a = static_cast<int>(alignment);
+  const int column = a % 3, row = a / 3;
+  return static_cast<TextAlignment>(row * 3 + (2 - column));
 }
 
 }  // namespace ink

@@ -51,6 +51,9 @@ class Text : public Graphic {
 
   // The language whose font this text uses.
   std::string FontLanguage() const;
+  // The alignment it is drawn with: a line that reads right to left starts at the right, so a
+  // left alignment becomes right (and right becomes left); centred stays centred.
+  TextAlignment DisplayAlignment() const;
 
   // Answers the language for texts that name none; null restores "English".
   using LanguageHook = std::function<std::string(const Text&)>;

@@ -224,3 +224,33 @@ TEST_F(Lifecycle, AScenePendingLoadThatFailsBringsBackTheSceneItReplaced) {
 
 }  // namespace
 }  // namespace ink
+
+namespace ink {
+namespace {
+
+// A system that brings another into the world from inside its own fixed step, as the first
+// sprite made during a physics contact brings the renderer.
+struct Late final : WorldSystem {
+  int steps = 0;
+  void FixedStep(float) override { ++steps; }
+};
+struct Bringer final : WorldSystem {
+  World* world = nullptr;
+  void FixedStep(float) override {
+    // Several at once, so the list surely moves.
+    if (!world->GetSystem<Late>())
+      for (int n = 0; n < 64; ++n) world->AddSystem(std::make_unique<Late>());
+  }
+};
+
+TEST(WorldSystems, ASystemAddedDuringAFixedStepJoinsWithoutUpsettingThatStep) {
+  World world;
+  world.AddSystem(std::make_unique<Bringer>())->world = &world;
+  world.Tick(0.05f);
+  ASSERT_NE(world.GetSystem<Late>(), nullptr);
+  world.Tick(0.05f);
+  EXPECT_GE(world.GetSystem<Late>()->steps, 1);
+}
+
+}  // namespace
+}  // namespace ink

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/fill_geometry.h"
+#include "engine/ui/text.h"
 #include "ui_fixture.h"
 
 namespace ink {
@@ -78,6 +79,25 @@ TEST_F(LayoutTest, ChildrenSitInsideStretchedParentsAndFollowScaleAndRotation) {
   EXPECT_NEAR(l.Bounds().w, 50 * std::sqrt(2.0f), 1e-3);  // 50 px square, doubled, halved, turned 45°
   EXPECT_TRUE(l.Contains({480, 540 - 25 - 34}));          // along the diagonal, inside the corner
   EXPECT_FALSE(l.Contains({480 - 34, 540 - 25 - 34}));    // where an unturned square's corner would be
+}
+
+TEST(TextAlignment, RightToLeftLinesMirrorTheirSideAndKeepTheirRow) {
+  struct Case {
+    const char* text;
+    TextAlignment authored, drawn;
+  };
+  const Case cases[] = {
+      {"Kills: 3", TextAlignment::MiddleLeft, TextAlignment::MiddleLeft},
+      {"\u0627\u0644\u0642\u062a\u0644\u0649: 3", TextAlignment::MiddleLeft, TextAlignment::MiddleRight},
+      {"\u0627\u0644\u0642\u062a\u0644\u0649", TextAlignment::UpperRight, TextAlignment::UpperLeft},
+      {"\u0627\u0644\u0642\u062a\u0644\u0649", TextAlignment::LowerCenter, TextAlignment::LowerCenter},
+  };
+  for (const Case& c : cases) {
+    Text t;
+    t.text = c.text;
+    t.alignment = c.authored;
+    EXPECT_EQ(t.DisplayAlignment(), c.drawn) << c.text;
+  }
 }
 
 TEST(FillGeometry, FilledPointsAtQuarterAndHalf) {

@@ -1,0 +1,57 @@
+#include "battle/hud/player_status_view.h"
+
+#include <algorithm>
+#include <string>
+
+#include "creatures/player.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "weapons/gun.h"
+#include "weapons/infinite_ammo.h"
+#include "weapons/magazine.h"
+
+namespace inkfront {
+
+namespace {
+
+void Show(const ink::Ref<ink::Image>& fill, const ink::Ref<ink::Text>& text, const Stat& stat) {
+  // A broken armour reads below zero: the player sees an empty bar and 0, not a negative count.
+  const std::int32_t value = std::max(0, stat.CurrentValue());
+  const std::int32_t max = std::max(1, stat.MaxValue());
+  if (fill) fill->fillAmount = std::clamp(static_cast<float>(value) / static_cast<float>(max), 0.0f, 1.0f);
+  if (text) text->text = std::to_string(value);
+}
+
+}  // namespace
+
+void PlayerStatusView::Describe(ink::TypeBuilder<PlayerStatusView>& t) {
+  t.Field("healthFill", &PlayerStatusView::healthFill)
+      .Field("armorFill", &PlayerStatusView::armorFill)
+      .Field("healthText", &PlayerStatusView::healthText)
+      .Field("armorText", &PlayerStatusView::armorText)
+      .Field("ammoText", &PlayerStatusView::ammoText);
+}
+
+void PlayerStatusView::OnEnable() {
+  Listen(Creature::EventActiveted, [this](Creature* c) {
+    if (auto* p = dynamic_cast<Player*>(c)) player_ = p;
+  });
+}
+
+void PlayerStatusView::Update() {
+  Player* p = player_.Get();
+  if (!p) return;
+  Show(healthFill, healthText, p->Health);
+  Show(armorFill, armorText, p->Armor);
+  if (!ammoText) return;
+  const Gun* gun = p->Gun.Get();
+  const auto& magazine = gun ? gun->GetMagazine() : nullptr;
+  if (!magazine)
+    ammoText->text = "-";
+  else if (InfiniteAmmo::Battle() || gun->LocalInfiniteAmmo)
+    ammoText->text = "\u221E";  // no counting while ammunition is endless
+  else
+    ammoText->text = std::to_string(magazine->CurrentAmmo) + " / " + std::to_string(magazine->CurrentAmmoTotal);
+}
+
+}  // namespace inkfront

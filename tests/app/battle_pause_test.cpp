@@ -1,0 +1,128 @@
+// Pausing a real battle: the bound keys and the gamepad's Start toggle the pause panel, a lost
+// focus or a minimised window pauses, a paused battle takes no orders, and the panel's buttons
+// restart the level or leave for a scene that may not exist without tearing the battle down.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/battle_world.h"
+#include "app/registration.h"
+#include "battle/level.h"
+#include "battle/pause_panel.h"
+#include "creatures/player.h"
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/object/assets.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/time/clock.h"
+#include "engine/ui/text.h"
+#include "localization/localization_service.h"
+#include "meta/game_data.h"
+#include "weapons/gun.h"
+
+namespace inkfront {
+namespace {
+
+struct Battle {
+  Battle() {
+    ink::Assets::SetRoot({});
+    RegisterAllComponents();
+    LoadGameData();
+    PrepareGameWorld(world);
+    EXPECT_TRUE(world.LoadSceneNow("Destroyer 1"));
+    Frames(30);  // the player is in
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Tick(1.0f / 60.0f);
+  }
+  void Tap(const std::function<void(bool)>& press) {
+    press(true);
+    Frames(1);
+    press(false);
+    Frames(1);
+  }
+  Level& level() { return *Level::Instance; }
+  ink::World world;
+};
+
+TEST(BattlePause, EscapePAndTheGamepadsStartToggleThePanelWhichSaysPausedInTheLanguage) {
+  Battle b;
+  ASSERT_TRUE(Level::Instance);
+  ASSERT_TRUE(b.level().popUpPause);
+  ASSERT_TRUE(b.level().Owner().GetComponent<PausePanel>());
+  b.level().Pause();
+  b.Frames(2);  // the captions take their language on their first frame
+  auto caption = [&](const char* object) -> std::string {
+    for (ink::Text* t : b.level().popUpPause->GetComponentsInChildren<ink::Text>())
+      if (t->Owner().Name() == object || (t->Owner().Parent() && t->Owner().Parent()->Name() == object)) return t->text;
+    return "(none)";
+  };
+  EXPECT_EQ(caption("Paused Caption"), "Paused");
+  EXPECT_EQ(caption("Restart Button"), "Restart");
+  EXPECT_EQ(caption("Menu Button"), "Menu");
+  b.level().UnPause();
+  b.Frames(2);
+  const std::function<void(bool)> presses[] = {
+      [](bool d) { ink::Input::InjectKey(ink::Key::Escape, d); },
+      [](bool d) { ink::Input::InjectKey(ink::Key::P, d); },
+      [](bool d) { ink::Input::InjectGamepadButton(ink::GamepadButton::Start, d); },
+  };
+  for (const auto& press : presses) {
+    b.Tap(press);
+    EXPECT_TRUE(b.level().IsPause);
+    EXPECT_EQ(ink::Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(b.level().popUpPause->ActiveSelf());
+    b.Tap(press);
+    EXPECT_FALSE(b.level().IsPause);
+    EXPECT_EQ(ink::Time::TimeScale(), b.level().TimeScaleLevel);
+    EXPECT_FALSE(b.level().popUpPause->ActiveSelf());
+  }
+}
+
+TEST(BattlePause, LosingFocusOrBeingMinimisedPausesAndAPausedBattleTakesNoOrders) {
+  for (bool minimised : {false, true}) {
+    Battle b;
+    if (minimised)
+      b.world.NotifyPause(true);
+    else
+      b.world.NotifyFocus(false);
+    EXPECT_TRUE(b.level().IsPause) << (minimised ? "minimised" : "focus lost");
+    // Coming back does not resume by itself: the player finds the panel.
+    b.world.NotifyFocus(true);
+    b.world.NotifyPause(false);
+    EXPECT_TRUE(b.level().IsPause);
+    Player* player = b.world.FindObjectOfType<Player>();
+    ASSERT_TRUE(player && player->Gun);
+    ink::Input::InjectKey(ink::Key::L, true);
+    b.Frames(3);
+    EXPECT_FALSE(player->Gun->IsFire()) << "fire waits for the panel to close";
+    ink::Input::InjectKey(ink::Key::L, false);
+    b.Frames(1);
+  }
+}
+
+TEST(BattlePause, RestartPlaysTheLevelAgainAndAMissingSceneIsLoggedWithoutTearingDown) {
+  Battle b;
+  b.level().Pause();
+  ink::Log::Clear();
+  Level* before = Level::Instance;
+  EXPECT_FALSE(b.level().LoadSceneByName("No Such Scene"));
+  b.Frames(2);
+  EXPECT_TRUE(ink::Log::Contains("scene 'No Such Scene' does not exist", ink::LogLevel::Error));
+  EXPECT_EQ(Level::Instance, before) << "the battle is still there";
+  EXPECT_EQ(b.world.ActiveSceneName(), "Destroyer 1");
+
+  EXPECT_TRUE(b.level().CallMethod("Restart"));
+  b.Frames(2);
+  ASSERT_TRUE(Level::Instance);
+  EXPECT_NE(Level::Instance, before) << "a fresh level";
+  EXPECT_EQ(b.world.ActiveSceneName(), "Destroyer 1");
+  EXPECT_FALSE(Level::Instance->IsPause);
+  EXPECT_EQ(ink::Time::TimeScale(), 1.0f);
+  EXPECT_TRUE(Level::Instance->CallMethod("LoadMenu")) << "bound for the pause panel's menu button";
+}
+
+}  // namespace
+}  // namespace inkfront
