@@ -1,6 +1,8 @@
 // A whole headless bot battle on the largest authored level, with everything but drawing: how many
-// game seconds run per wall second (target: at least 50× real time) and the peak memory of the run
-// (target: under 150 MB). The scene can be chosen with INKFRONT_BENCH_SCENE.
+// game seconds of the battle itself run per wall second, from the first frame until the battle is
+// won or lost (target: at least 150× real time; the result screen after it is not counted), and
+// the peak memory of the run (target: under 150 MB). The scene can be chosen with
+// INKFRONT_BENCH_SCENE; a battle still going after the frame limit is measured up to the limit.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -12,6 +14,8 @@
 #include "app/battle_world.h"
 #include "app/bot/bot.h"
 #include "app/registration.h"
+#include "engine/audio/audio_system.h"
+#include "battle/level.h"
 #include "engine/app/presentation.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -43,31 +47,44 @@ void BM_BotBattle(benchmark::State& state) {
   const std::string scene = SceneToRun();
   const long long frames = state.range(0);
   double wallSeconds = 0, gameSeconds = 0;
+  long long battleFrames = 0;
+  std::string result;
   for (auto _ : state) {
     ink::Random::Seed(1);
     ink::World world;
     PrepareGameWorld(world);
+    ink::AudioSystem::Of(world).SetSkipUnheard(true);  // as the headless program does
     if (!world.LoadSceneNow(scene)) {
       state.SkipWithError(("scene " + scene + " does not load").c_str());
       return;
     }
     Bot bot;
+    bool over = false;
+    auto won = Level::EventWin.Subscribe([&over] { over = true; });
+    auto lost = Level::EventLose.Subscribe([&over] { over = true; });
     const auto start = std::chrono::steady_clock::now();
-    for (long long i = 0; i < frames; ++i) {
+    const double startTime = world.GetClock().time;
+    for (long long i = 0; i < frames && !over; ++i) {
       bot.Step(world);
       world.Tick(1.0f / 60.0f);
+      ++battleFrames;
     }
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    gameSeconds += world.GetClock().time;
+    gameSeconds += world.GetClock().time - startTime;
+    won.Disconnect();
+    lost.Disconnect();
+    result = over ? "ended" : "still going";
     bot.ReleaseAll();
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  state.SetLabel(scene);
+  state.SetLabel(scene + ", battle " + result);
+  state.counters["battle_frames"] = static_cast<double>(battleFrames);
+  state.counters["battle_game_s"] = gameSeconds;
   state.counters["x_real_time"] = gameSeconds / wallSeconds;
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_BotBattle)->Arg(3600)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotBattle)->Arg(36000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

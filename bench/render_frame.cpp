@@ -1,9 +1,14 @@
 // One headless 1920x1080 battle frame: 150 stick figures (15 strokes and a head each), 300
 // bullet tracers and 500 particles, drawn through a DrawList and waited for. Auto uses the
 // off-screen path SDL offers (the label names it); Software forces SDL's software renderer.
+// BM_FrameCpuSide is our side of the same frame: everything until the geometry is handed to the
+// renderer (target: at most 1 ms), next to the floor of that hand-over, copying the same vertices
+// and indices once, measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "engine/base/log.h"
@@ -67,6 +72,14 @@ const Scene& TheScene() {
   return scene;
 }
 
+void BuildFrame(DrawList& list, const Scene& scene, ParticleEmitter& particles) {
+  particles.Update(1.0f / 60);
+  list.Clear();
+  for (const Affine2& place : scene.placements) list.AddSprite(1, 0, scene.figure, place);
+  for (const auto& [a, b] : scene.tracers) list.AddLine(2, 0, a, b, 0.03f, {1, 0.9f, 0.5f, 0.8f});
+  list.AddCustom(3, 0, [&](VectorRenderer& r) { particles.Draw(r); });
+}
+
 void RenderFrame(benchmark::State& state, HeadlessPath path) {
   Log::MuteEcho();
   auto target = HeadlessTarget::Create(1920, 1080, path);
@@ -86,11 +99,7 @@ void RenderFrame(benchmark::State& state, HeadlessPath path) {
     target->Clear({0.62f, 0.68f, 0.74f, 1});
     renderer.SetView(camera);
     renderer.ResetStats();
-    particles.Update(1.0f / 60);
-    list.Clear();
-    for (const Affine2& place : scene.placements) list.AddSprite(1, 0, scene.figure, place);
-    for (const auto& [a, b] : scene.tracers) list.AddLine(2, 0, a, b, 0.03f, {1, 0.9f, 0.5f, 0.8f});
-    list.AddCustom(3, 0, [&](VectorRenderer& r) { particles.Draw(r); });
+    BuildFrame(list, scene, particles);
     list.Draw(renderer);
     benchmark::DoNotOptimize(target->ReadPixel(0, 0));  // waits until the frame is really drawn
     triangles = renderer.GetStats().triangles;
@@ -99,6 +108,53 @@ void RenderFrame(benchmark::State& state, HeadlessPath path) {
   state.counters["particles"] = static_cast<double>(particles.ParticleCount());
   state.SetLabel(target->Description());
 }
+
+void BM_FrameCpuSide(benchmark::State& state) {
+  Log::MuteEcho();
+  auto target = HeadlessTarget::Create(1920, 1080, HeadlessPath::Auto);
+  if (!target) {
+    state.SkipWithError("no off-screen target");
+    return;
+  }
+  const Scene& scene = TheScene();
+  VectorRenderer renderer(target->Renderer());
+  renderer.SetDrawing(false);
+  const Camera2D camera({0, 0}, 5.4f, 1920, 1080);
+  ParticleEmitter particles(scene.particles, SeededRandom01(5));
+  particles.Play();
+  particles.Update(0.1f);
+  DrawList list;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  using Clock = std::chrono::steady_clock;
+  double oursUs = 0, floorUs = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    renderer.SetView(camera);
+    renderer.ResetStats();
+    BuildFrame(list, scene, particles);
+    list.Draw(renderer);
+    const auto t1 = Clock::now();
+    const VectorRenderer::Stats stats = renderer.GetStats();
+    vertices.assign(stats.vertices, SDL_Vertex{{1, 2}, {3, 4, 5, 6}, {0, 0}});
+    indices.assign(stats.triangles * 3, 0);
+    const auto t2 = Clock::now();
+    std::vector<SDL_Vertex> vertexCopy(vertices);
+    std::vector<int> indexCopy(indices);
+    benchmark::DoNotOptimize(vertexCopy.data());
+    benchmark::DoNotOptimize(indexCopy.data());
+    const auto t3 = Clock::now();
+    oursUs += std::chrono::duration<double, std::micro>(t1 - t0).count();
+    floorUs += std::chrono::duration<double, std::micro>(t3 - t2).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["cpu_side_us"] = oursUs / n;
+  state.counters["copy_floor_us"] = floorUs / n;
+  state.counters["ratio_to_floor"] = oursUs / floorUs;
+  state.counters["triangles"] = static_cast<double>(renderer.GetStats().triangles);
+  state.SetLabel(target->Description());
+}
+BENCHMARK(BM_FrameCpuSide)->Unit(benchmark::kMillisecond);
 
 void BM_RenderFrame(benchmark::State& state) { RenderFrame(state, HeadlessPath::Auto); }
 void BM_RenderFrameSoftware(benchmark::State& state) { RenderFrame(state, HeadlessPath::Software); }

@@ -22,6 +22,7 @@
 #include "core/enums.h"
 #include "engine/base/random.h"
 #include "localization/localization_service.h"
+#include "engine/audio/audio_system.h"
 #include "meta/game_data.h"
 #include "meta/gameplay_manager.h"
 #include "weapons/battle_layers.h"
@@ -59,6 +60,7 @@ int RunGame(const CommandLine& o) {
   BattleLog log;  // listens from the first spawn on
   ink::World world;
   PrepareGameWorld(world, {.keepProfile = true});  // the profile is read here, before any scene shows it
+  if (app.headless) ink::AudioSystem::Of(world).SetSkipUnheard(true);
   if (!world.LoadSceneNow(o.scene)) {
     std::fprintf(stderr, "inkfront: scene '%s' could not be loaded\n", o.scene.c_str());
     return 1;

@@ -25,7 +25,7 @@ double Now() { return std::round(ink::Time::GameTime() * 1000.0) / 1000.0; }
 
 BattleLog::BattleLog() {
   spawn_ = Creature::EventActiveted.Subscribe([this](Creature* c) {
-    ids_[c] = next_++;
+    ids_[c] = Numbered{c, next_++};
     ++spawns_;
     const ink::Vec3 at = c->GetTransform().Position();
     Add({{"type", "spawn"}, {"creature", Label(c)}, {"tag", c->Owner().Tag()}, {"x", std::round(at.x * 100) / 100}});
@@ -80,7 +80,7 @@ BattleLog::~BattleLog() {
 std::string BattleLog::Label(const Creature* c) {
   if (!c) return "";
   auto it = ids_.find(c);
-  const int id = it == ids_.end() ? 0 : it->second;
+  const int id = it != ids_.end() && it->second.creature.Get() == c ? it->second.id : 0;
   return c->Owner().Name() + "#" + std::to_string(id);
 }
 

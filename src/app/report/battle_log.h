@@ -8,6 +8,7 @@
 
 #include "core/damager_args.h"
 #include "engine/object/event.h"
+#include "engine/object/ref.h"
 
 namespace inkfront {
 
@@ -33,7 +34,13 @@ class BattleLog {
   void Add(nlohmann::json event);
 
   nlohmann::json events_ = nlohmann::json::array();
-  std::map<const Creature*, int> ids_;
+  // A creature's number by its address; the handle tells a creature made later at the address of
+  // a destroyed one (not yet announced) from the one that was numbered.
+  struct Numbered {
+    ink::Ref<Creature> creature;
+    int id;
+  };
+  std::map<const Creature*, Numbered> ids_;
   int next_ = 1, spawns_ = 0, hits_ = 0, deaths_ = 0;
   std::string result_;
   ink::Connection spawn_, hit_, die_, win_, lose_, series_, offer_, advert_, booster_, dropped_, taken_, salvo_, raid_;

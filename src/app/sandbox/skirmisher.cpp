@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/item_repository.h"
+#include "creatures/creature_roster.h"
 #include "engine/base/random.h"
 #include "engine/object/world.h"
 #include "engine/time/clock.h"
@@ -47,19 +48,10 @@ void Skirmisher::Init() {
 
 Creature* Skirmisher::NearestTarget() const {
   if (!Gun) return nullptr;
-  Creature* best = nullptr;
-  float bestDistance = 1e9f;
-  const ink::Vec3 me = GetTransform().Position();
-  for (Creature* c : Owner().GetWorld().FindObjectsOfType<Creature>()) {
-    if (c == this || !c->IsDamagable()) continue;
-    if (std::find(Gun->TagsKill.begin(), Gun->TagsKill.end(), c->Owner().Tag()) == Gun->TagsKill.end()) continue;
-    float d = std::fabs(c->GetTransform().Position().x - me.x);
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = c;
-    }
-  }
-  return best;
+  const float me = GetTransform().Position().x;
+  return CreatureRoster::Of(Owner().GetWorld()).Nearest(me, Gun->TagsKill, [this](const Creature& c) {
+    return &c != this && c.IsDamagable();
+  });
 }
 
 void Skirmisher::Move() {

@@ -15,6 +15,7 @@ void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Play() {
   AudioSystem& audio = AudioSystem::Of(Owner().GetWorld());
+  if (audio.SkipsSounds()) return;
   const Clip* c = audio.FindClip(clip);
   if (!c) return;  // the library has logged the unknown name once
   Stop();
@@ -23,6 +24,7 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(const std::string& name, float volumeScale) {
   AudioSystem& audio = AudioSystem::Of(Owner().GetWorld());
+  if (audio.SkipsSounds()) return;
   if (const Clip* c = audio.FindClip(name)) audio.Player().Play(*c, std::clamp(volume * volumeScale, 0.0f, 1.0f), false);
 }
 

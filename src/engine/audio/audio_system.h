@@ -1,7 +1,8 @@
 #pragma once
 // AudioSystem: the world's sound. Opens the device (silently on SDL's dummy driver when there is
-// no sound device: the game never fails for want of sound), synthesizes the clip library from
-// assets/Sounds/*.json once, and keeps the global listener volume.
+// no sound device: the game never fails for want of sound), reads the clip library from
+// assets/Sounds/*.json once (each clip is synthesized when first played), and keeps the global
+// listener volume.
 #include <memory>
 #include <string_view>
 
@@ -23,6 +24,10 @@ class AudioSystem final : public WorldSystem {
   ClipLibrary& Clips() { return clips_; }
   const Clip* FindClip(std::string_view name) const { return clips_.Find(name); }
   bool Silent() const { return device_.Silent(); }
+  // A headless run on the dummy driver asks for sounds nobody can hear to be left out: sources
+  // then start nothing, so no clip is ever synthesized. Windows and tests keep playing them.
+  void SetSkipUnheard(bool skip) { skipUnheard_ = skip; }
+  bool SkipsSounds() const { return skipUnheard_ && device_.Silent(); }
 
   float ListenerVolume() const { return device_.ListenerVolume(); }
   void SetListenerVolume(float volume) { device_.SetListenerVolume(volume); }
@@ -35,6 +40,7 @@ class AudioSystem final : public WorldSystem {
   AudioDevice device_;
   std::unique_ptr<SoundPlayer> player_;
   ClipLibrary clips_;
+  bool skipUnheard_ = false;
 };
 
 }  // namespace ink

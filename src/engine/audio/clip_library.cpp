@@ -26,8 +26,9 @@ std::size_t ClipLibrary::LoadFile(const std::filesystem::path& file) {
 
 std::size_t ClipLibrary::LoadText(std::string_view json, std::string_view source) {
   std::size_t loaded = 0;
-  for (const ClipDescription& description : ParseSoundFile(json, source)) {
-    Add(std::make_unique<Clip>(description.name, Render(description)));
+  for (ClipDescription& description : ParseSoundFile(json, source)) {
+    const std::string name = description.name;
+    clips_[name] = Entry{std::make_unique<ClipDescription>(std::move(description)), nullptr};
     ++loaded;
   }
   return loaded;
@@ -35,13 +36,26 @@ std::size_t ClipLibrary::LoadText(std::string_view json, std::string_view source
 
 void ClipLibrary::Add(std::unique_ptr<Clip> clip) {
   const std::string name = clip->Name();
-  clips_[name] = std::move(clip);
+  clips_[name] = Entry{nullptr, std::move(clip)};
 }
 
 const Clip* ClipLibrary::Find(std::string_view name) const {
-  if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
+  if (auto it = clips_.find(name); it != clips_.end()) {
+    Entry& e = it->second;
+    if (!e.clip && e.description) {
+      e.clip = std::make_unique<Clip>(e.description->name, Render(*e.description));
+      e.description.reset();
+    }
+    return e.clip.get();
+  }
   if (missingReported_.emplace(name).second) Log::Warning("audio: no clip named '" + std::string(name) + "'");
   return nullptr;
+}
+
+std::size_t ClipLibrary::Rendered() const {
+  std::size_t n = 0;
+  for (const auto& [name, e] : clips_) n += e.clip ? 1 : 0;
+  return n;
 }
 
 std::vector<std::string> ClipLibrary::Names() const {

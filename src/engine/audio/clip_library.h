@@ -1,5 +1,7 @@
 #pragma once
-// Every clip of the game by name, synthesized from the sound description file at start.
+// Every clip of the game by name, from the sound description files read at start. A described clip
+// is synthesized the first time it is asked for: most runs play a handful of the game's sounds,
+// and a headless run with the dummy driver may play none, so nothing is rendered up front.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,21 +17,28 @@ namespace ink {
 
 class ClipLibrary {
  public:
-  // Reads and synthesizes every clip of a sound file (see sound_file.h). Bad clips are logged and
-  // skipped; a clip of the same name loaded before is replaced. Returns how many clips loaded.
+  // Reads every clip of a sound file (see sound_file.h). Bad clips are logged and skipped; a clip of
+  // the same name loaded before is replaced. Returns how many clips loaded.
   std::size_t LoadFile(const std::filesystem::path& file);
   // The same from text; `source` names it in messages.
   std::size_t LoadText(std::string_view json, std::string_view source);
   void Add(std::unique_ptr<Clip> clip);
 
-  // Null for an unknown name, with a warning the first time that name is asked for.
+  // Null for an unknown name, with a warning the first time that name is asked for. Synthesizes a
+  // described clip on its first use.
   const Clip* Find(std::string_view name) const;
+  // How many clips have been synthesized so far.
+  std::size_t Rendered() const;
   bool Contains(std::string_view name) const { return clips_.find(name) != clips_.end(); }
   std::vector<std::string> Names() const;
   std::size_t Size() const { return clips_.size(); }
 
  private:
-  std::map<std::string, std::unique_ptr<Clip>, std::less<>> clips_;
+  struct Entry {
+    std::unique_ptr<ClipDescription> description;  // until it is rendered
+    std::unique_ptr<Clip> clip;
+  };
+  mutable std::map<std::string, Entry, std::less<>> clips_;
   mutable std::set<std::string, std::less<>> missingReported_;
 };
 

@@ -6,6 +6,7 @@
 //   OnDestroy once, at the end of the frame in which it (or its object) was destroyed.
 // Everything created together (a scene load, a template instantiation) is awoken and enabled before
 // any of it starts.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -98,12 +99,14 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend class ComponentRegistry;
+  friend class ComponentIndex;
 
   GameObject* owner_ = nullptr;
   const ComponentType* type_ = nullptr;
   std::vector<Connection> subscriptions_;
   int executionOrder_ = 0;
   std::size_t listSlot_ = 0;
+  std::uint64_t indexLists_ = 0;  // the world's component index lists that hold it, one bit each
   bool enabled_ = true;
   bool running_ = false;   // enabled_ && owner active in hierarchy, after OnEnable ran
   bool awoken_ = false;

@@ -70,6 +70,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c->owner_ = this;
   if (!c->type_) c->type_ = ComponentRegistry::Instance().Find(typeid(*c));
   components_.push_back(std::move(component));
+  world_.ComponentAttached(c);
   if (inBatch_ || !activeInHierarchy_ || destroying_) return;
   c->awoken_ = true;
   world_.ComponentAwoke(c);
@@ -99,6 +100,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     scene_->RemoveRoot(this);
   }
   parent_ = parent;
+  transform_.HierarchyChanged();
   if (parent_) {
     parent_->children_.push_back(this);
     scene_ = parent_->scene_;

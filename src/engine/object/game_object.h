@@ -106,6 +106,7 @@ class GameObject final : public Object {
  private:
   friend class World;
   friend class Scene;
+  friend class ComponentIndex;
 
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -11,34 +11,66 @@ Transform* Transform::Parent() const {
   return p ? &p->GetTransform() : nullptr;
 }
 
-Affine2 Transform::LocalMatrix() const {
-  // Turning about x or y foreshortens the picture by the cosine: 180 degrees about y mirrors it.
-  float sx = localScale_.x * std::cos(localEuler_.y * kDegToRad);
-  float sy = localScale_.y * std::cos(localEuler_.x * kDegToRad);
-  return Affine2::TRS(localPosition_.xy(), localEuler_.z, {sx, sy});
+const Affine2& Transform::LocalMatrix() const {
+  if (!localValid_) {
+    // Turning about x or y foreshortens the picture by the cosine: 180 degrees about y mirrors it.
+    float sx = localScale_.x * std::cos(localEuler_.y * kDegToRad);
+    float sy = localScale_.y * std::cos(localEuler_.x * kDegToRad);
+    local_ = Affine2::TRS(localPosition_.xy(), localEuler_.z, {sx, sy});
+    localValid_ = true;
+  }
+  return local_;
 }
 
-Affine2 Transform::WorldMatrix() const {
-  Affine2 m = LocalMatrix();
-  for (Transform* p = Parent(); p; p = p->Parent()) m = p->LocalMatrix() * m;
-  return m;
+const Affine2& Transform::WorldMatrix() const {
+  if (!worldValid_) {
+    // Nearest parent first: the product's rounding is the one every earlier frame had.
+    Affine2 m = LocalMatrix();
+    for (Transform* p = Parent(); p; p = p->Parent()) m = p->LocalMatrix() * m;
+    world_ = m;
+    worldValid_ = true;
+  }
+  return world_;
+}
+
+const Affine2& Transform::InverseWorldMatrix() const {
+  if (!inverseValid_) {
+    inverseWorld_ = WorldMatrix().Inverse().value_or(Affine2{});
+    inverseValid_ = true;
+  }
+  return inverseWorld_;
+}
+
+void Transform::WorldChanged() {
+  // Below a stale object everything may still be fresh (a child's matrix is composed from local
+  // matrices, not from its parent's cache), so the whole subtree is visited.
+  worldValid_ = inverseValid_ = positionValid_ = false;
+  for (GameObject* child : owner_.Children()) child->GetTransform().WorldChanged();
 }
 
 Vec3 Transform::Position() const {
-  Transform* p = Parent();
-  if (!p) return localPosition_;
-  Vec2 xy = p->WorldMatrix().Apply(localPosition_.xy());
-  return {xy.x, xy.y, p->Position().z + localPosition_.z};
+  if (!positionValid_) {
+    Transform* p = Parent();
+    if (!p) {
+      position_ = localPosition_;
+    } else {
+      Vec2 xy = p->WorldMatrix().Apply(localPosition_.xy());
+      position_ = {xy.x, xy.y, p->Position().z + localPosition_.z};
+    }
+    positionValid_ = true;
+  }
+  return position_;
 }
 
 void Transform::SetPosition(Vec3 world) {
   Transform* p = Parent();
   if (!p) {
     localPosition_ = world;
-    return;
+  } else {
+    Vec2 xy = p->InverseWorldMatrix().Apply(world.xy());
+    localPosition_ = {xy.x, xy.y, world.z - p->Position().z};
   }
-  Vec2 xy = p->WorldMatrix().Inverse().value_or(Affine2{}).Apply(world.xy());
-  localPosition_ = {xy.x, xy.y, world.z - p->Position().z};
+  LocalChanged();
 }
 
 Vec3 Transform::EulerAngles() const {
@@ -55,6 +87,7 @@ void Transform::SetEulerAngles(Vec3 world) {
   Vec3 parent{};
   for (Transform* p = Parent(); p; p = p->Parent()) parent += p->localEuler_;
   localEuler_ = world - parent;
+  LocalChanged();
 }
 
 Vec3 Transform::LossyScale() const {

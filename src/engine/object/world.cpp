@@ -15,6 +15,7 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 World::World()
     : routines_(std::make_unique<RoutineRunner>()),
       invokes_(std::make_unique<InvokeScheduler>()),
+      index_(std::make_unique<ComponentIndex>()),
       persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad")),
       activeScene_(std::make_unique<Scene>("")) {
   previous_ = g_current;
@@ -167,6 +168,7 @@ void World::Teardown(Component* c) {
   Retire(c);
   if (c->awoken_) c->OnDestroy();
   ComponentRemoved(c);
+  index_->Removed(c);
   GameObject* o = c->owner_;
   auto it = std::find_if(o->components_.begin(), o->components_.end(), [c](const auto& p) { return p.get() == c; });
   if (it != o->components_.end()) o->components_.erase(it);
@@ -188,6 +190,7 @@ void World::Teardown(GameObject* root) {
   if (root->parent_) {
     std::erase(root->parent_->children_, root);
     root->parent_ = nullptr;
+    root->transform_.HierarchyChanged();
   } else if (root->scene_) {
     root->scene_->RemoveRoot(root);
   }
@@ -195,13 +198,17 @@ void World::Teardown(GameObject* root) {
 }
 
 void World::DeleteObject(GameObject* o) {
-  for (auto& c : o->components_) ComponentRemoved(c.get());
+  for (auto& c : o->components_) {
+    ComponentRemoved(c.get());
+    index_->Removed(c.get());
+  }
   o->components_.clear();
   std::size_t i = o->worldIndex_;
   if (i >= objects_.size() || objects_[i].get() != o) return;
   if (i + 1 != objects_.size()) {
     std::swap(objects_[i], objects_.back());
     objects_[i]->worldIndex_ = i;
+    index_->Moved(*objects_[i]);
   }
   objects_.pop_back();
 }

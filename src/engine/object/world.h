@@ -13,6 +13,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/object/component_index.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene.h"
 #include "engine/time/clock.h"
@@ -75,24 +76,38 @@ class World {
   Scene& PersistentScene() { return *persistentScene_; }
   const std::string& ActiveSceneName() const { return activeScene_->Name(); }
 
-  // Finding. Inactive objects are skipped unless asked for.
+  // Finding. Inactive objects are skipped unless asked for. Each searched type has a list in the
+  // world's component index, so a search costs the number of components of that type.
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
-    std::vector<T*> out;
-    for (const auto& o : objects_) {
-      if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_)) continue;
-      for (const auto& c : o->components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+    if (const auto* entries = IndexOf<T>()) {
+      std::vector<T*> out;
+      for (const ComponentIndex::Entry& e : *entries)
+        if (Findable(*e.component, includeInactive)) out.push_back(static_cast<T*>(e.cast));
+      return out;
     }
+    return WalkObjectsOfType<T>(includeInactive);
+  }
+  // The same answer from a cast over every component of every object, without the index: what
+  // the index must agree with, and the way when the index has no room for another type.
+  template <class T>
+  std::vector<T*> WalkObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (const auto& o : objects_)
+      for (const auto& c : o->components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && Findable(*c, includeInactive)) out.push_back(t);
     return out;
   }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (const auto& o : objects_) {
-      if (o->destroying_ || (!includeInactive && !o->activeInHierarchy_)) continue;
-      for (const auto& c : o->components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+    if (const auto* entries = IndexOf<T>()) {
+      for (const ComponentIndex::Entry& e : *entries)
+        if (Findable(*e.component, includeInactive)) return static_cast<T*>(e.cast);
+      return nullptr;
     }
+    for (const auto& o : objects_)
+      for (const auto& c : o->components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && Findable(*c, includeInactive)) return t;
     return nullptr;
   }
   GameObject* FindWithTag(std::string_view tag) const;
@@ -129,12 +144,22 @@ class World {
   friend class GameObject;
   friend class Component;
 
+  template <class T>
+  const std::vector<ComponentIndex::Entry>* IndexOf() const {
+    return index_->Find(ComponentIndex::TypeId<T>(), [](Component* c) -> void* { return dynamic_cast<T*>(c); }, objects_);
+  }
+  static bool Findable(const Component& c, bool includeInactive) {
+    const GameObject& o = *c.owner_;
+    return !c.destroying_ && !o.destroying_ && (includeInactive || o.activeInHierarchy_);
+  }
+
   struct UpdateList {
     std::vector<Component*> items;
     bool hasHoles = false;
   };
 
   // Called by GameObject/Component as activity changes.
+  void ComponentAttached(Component* c) { index_->Added(c); }
   void ComponentAwoke(Component* c);
   void ComponentStarting(Component* c);
   void ComponentRemoved(Component* c);
@@ -153,6 +178,7 @@ class World {
   std::unique_ptr<RoutineRunner> routines_;
   std::unique_ptr<InvokeScheduler> invokes_;
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::unique_ptr<ComponentIndex> index_;
   std::unique_ptr<Scene> persistentScene_;
   std::unique_ptr<Scene> activeScene_;
   std::map<int, UpdateList> lists_;

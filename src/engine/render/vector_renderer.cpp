@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string_view>
 
 namespace ink {
 namespace {
 constexpr std::size_t kFlushVertices = 1u << 20;
-constexpr float kMaxMiter = 4.0f;  // fringe spikes at sharp corners are cut to this many widths
 // Long lines are drawn in pieces this long: the software renderer blends each triangle through
 // a scratch surface the size of its bounding box, which a long diagonal triangle makes huge.
 constexpr float kPiecePixels = 24.0f;
@@ -40,6 +40,10 @@ bool FormsAxisRectangle(const Vec2 (&p)[4]) {
 VectorRenderer::VectorRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
   vertices_.reserve(4096);
   indices_.reserve(8192);
+  // Only SDL's software renderer turns triangle pairs into rectangle fills; GL draws them as given.
+  SDL_RendererInfo info{};
+  softwareSeams_ = !renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+                   std::string_view(info.name) == "software";
 }
 
 void VectorRenderer::SetView(const Camera2D& camera) {
@@ -69,6 +73,12 @@ void VectorRenderer::Mode(bool blend) {
 
 void VectorRenderer::EmitTriangles(const int* idx, std::size_t count, int base, bool opaque) {
   Mode(!opaque);
+  if (!softwareSeams_) {
+    const std::size_t first = indices_.size(), n = count - count % 3;
+    indices_.resize(first + n);
+    std::transform(idx, idx + n, indices_.begin() + static_cast<std::ptrdiff_t>(first), [base](int i) { return i + base; });
+    return;
+  }
   int prev[3] = {-1, -1, -1};
   for (std::size_t t = 0; t + 2 < count; t += 3) {
     int tri[3] = {idx[t] + base, idx[t + 1] + base, idx[t + 2] + base};
@@ -97,35 +107,45 @@ void VectorRenderer::EmitFringe(const std::uint32_t* loop, std::size_t n, int ba
   if (feather_ <= 0 || n < 3) return;
   Mode(true);
   const int outer = static_cast<int>(vertices_.size());
-  auto outward = [orientation](Vec2 e) {
-    const float len = e.Length();
-    return len > 1e-6f ? Vec2{e.y, -e.x} * (orientation / len) : Vec2{};
-  };
   for (std::size_t i = 0; i < n; ++i) {
     const int here = static_cast<int>(loop[i]) + base;
     const Vec2 p = Pos(vertices_[here]);
     const Vec2 before = Pos(vertices_[static_cast<int>(loop[(i + n - 1) % n]) + base]);
     const Vec2 after = Pos(vertices_[static_cast<int>(loop[(i + 1) % n]) + base]);
-    Vec2 n1 = outward(p - before), n2 = outward(after - p);
-    if (n1 == Vec2{}) n1 = n2;
-    if (n2 == Vec2{}) n2 = n1;
-    const Vec2 sum = n1 + n2;
-    const float len = sum.Length();
-    Vec2 offset = n1 * feather_;
-    if (len > 1e-3f) {
-      const Vec2 m = sum / len;
-      offset = m * (feather_ / std::max(Vec2::Dot(m, n1), 1.0f / kMaxMiter));
-    }
+    const Vec2 offset = FringeOffset(before, p, after, feather_, orientation);
     SDL_Vertex v = vertices_[here];
     v.position = {p.x + offset.x, p.y + offset.y};
     v.color.a = 0;
     vertices_.push_back(v);
   }
+  FringeStrip(loop, n, base, outer);
+}
+
+void VectorRenderer::EmitFringe(const std::uint32_t* loop, const Vec2* offsets, std::size_t n, int base, const Affine2& turn) {
+  if (feather_ <= 0 || n < 3) return;
+  Mode(true);
+  const int outer = static_cast<int>(vertices_.size());
+  vertices_.resize(vertices_.size() + n);
+  for (std::size_t i = 0; i < n; ++i) {
+    SDL_Vertex& v = vertices_[static_cast<std::size_t>(outer) + i];
+    v = vertices_[static_cast<std::size_t>(loop[i]) + static_cast<std::size_t>(base)];
+    const Vec2 offset = turn.ApplyVector(offsets[i]);
+    v.position = {v.position.x + offset.x, v.position.y + offset.y};
+    v.color.a = 0;
+  }
+  FringeStrip(loop, n, base, outer);
+}
+
+void VectorRenderer::FringeStrip(const std::uint32_t* loop, std::size_t n, int base, int outer) {
+  const std::size_t first = indices_.size();
+  indices_.resize(first + 6 * n);
+  int* out = indices_.data() + first;
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t j = (i + 1) % n;
     const int a = static_cast<int>(loop[i]) + base, b = static_cast<int>(loop[j]) + base;
     const int oa = outer + static_cast<int>(i), ob = outer + static_cast<int>(j);
-    indices_.insert(indices_.end(), {a, b, ob, a, ob, oa});
+    const int quad[6] = {a, b, ob, a, ob, oa};
+    out = std::copy(quad, quad + 6, out);
   }
 }
 
@@ -173,14 +193,23 @@ void VectorRenderer::DrawSprite(const SpriteMesh& mesh, const Affine2& spriteToW
   const SDL_Color t = ToSdl(tint);
   const bool tinted = !(t.r == 255 && t.g == 255 && t.b == 255 && t.a == 255);
   const int base = static_cast<int>(vertices_.size());
+  vertices_.resize(vertices_.size() + mesh.vertices.size());
+  SDL_Vertex* out = vertices_.data() + base;
   for (const SDL_Vertex& v : mesh.vertices) {
-    SDL_Vertex out = v;
+    *out = v;
     const Vec2 p = m.Apply({v.position.x, v.position.y});
-    out.position = {p.x, p.y};
-    if (tinted) out.color = {Multiply(v.color.r, t.r), Multiply(v.color.g, t.g), Multiply(v.color.b, t.b), Multiply(v.color.a, t.a)};
-    vertices_.push_back(out);
+    out->position = {p.x, p.y};
+    if (tinted) out->color = {Multiply(v.color.r, t.r), Multiply(v.color.g, t.g), Multiply(v.color.b, t.b), Multiply(v.color.a, t.a)};
+    ++out;
   }
   const float orientation = det > 0 ? 1.0f : -1.0f;
+  // Through a rotation, mirror and uniform scale the mesh's own fringe offsets only need turning
+  // (and scaling to the feather); any other transform bends them, so they are worked out anew.
+  const float k = std::sqrt(std::fabs(det));
+  const bool similar = mesh.fringe.size() == mesh.loopVertices.size() &&
+                       std::fabs(m.a * m.c + m.b * m.d) <= 1e-4f * k * k &&
+                       std::fabs(m.a * m.a + m.b * m.b - m.c * m.c - m.d * m.d) <= 1e-4f * k * k;
+  const Affine2 turn{m.a * feather_ / k, m.b * feather_ / k, m.c * feather_ / k, m.d * feather_ / k, 0, 0};
   // Every vertex of a shape has the shape's colour.
   auto colourOf = [&](const MeshShape& s) { return vertices_[mesh.indices[s.firstIndex] + base].color; };
   auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
@@ -202,8 +231,14 @@ void VectorRenderer::DrawSprite(const SpriteMesh& mesh, const Affine2& spriteToW
       EmitTriangles(mesh.indices.data() + mesh.shapes[k].firstIndex, mesh.shapes[k].indexCount, base, opaque);
     for (std::size_t k = first; k < end; ++k) {
       const MeshShape& s = mesh.shapes[k];
-      for (std::uint32_t l = s.firstLoop; l < s.firstLoop + s.loopCount; ++l)
-        EmitFringe(mesh.loopVertices.data() + mesh.loops[l].first, mesh.loops[l].count, base, orientation);
+      for (std::uint32_t l = s.firstLoop; l < s.firstLoop + s.loopCount; ++l) {
+        const MeshLoop& loop = mesh.loops[l];
+        if (similar) {
+          EmitFringe(mesh.loopVertices.data() + loop.first, mesh.fringe.data() + loop.first, loop.count, base, turn);
+        } else {
+          EmitFringe(mesh.loopVertices.data() + loop.first, loop.count, base, orientation);
+        }
+      }
     }
     first = end;
   }
@@ -327,7 +362,7 @@ void VectorRenderer::Flush() {
   // of through a scratch surface per triangle.
   SDL_BlendMode previous = SDL_BLENDMODE_NONE;
   SDL_GetRenderDrawBlendMode(renderer_, &previous);
-  for (std::size_t r = 0; r < runs_.size(); ++r) {
+  for (std::size_t r = 0; drawing_ && r < runs_.size(); ++r) {
     const std::size_t begin = runs_[r].begin, end = r + 1 < runs_.size() ? runs_[r + 1].begin : indices_.size();
     if (begin == end) continue;
     SDL_SetRenderDrawBlendMode(renderer_, runs_[r].blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

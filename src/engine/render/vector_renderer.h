@@ -49,6 +49,9 @@ class VectorRenderer {
   void FillConvex(std::span<const Vec2> points, Color color);
 
   void Flush();
+  // With drawing off, Flush counts the batch and drops it instead of handing it to SDL: how a
+  // benchmark measures our side of a frame, up to the hand-over.
+  void SetDrawing(bool drawing) { drawing_ = drawing; }
 
   struct Stats {
     std::size_t triangles = 0, vertices = 0, batches = 0;  // batches: SDL_RenderGeometry calls
@@ -68,11 +71,17 @@ class VectorRenderer {
   void EmitTriangles(const int* indices, std::size_t count, int base, bool opaque);
   // An outline with the shape on its left when `orientation` is +1 (on its right when -1).
   void EmitFringe(const std::uint32_t* loop, std::size_t count, int base, float orientation);
+  // The same from offsets worked out in sprite space, turned into the screen by `turn`.
+  void EmitFringe(const std::uint32_t* loop, const Vec2* offsets, std::size_t count, int base, const Affine2& turn);
+  // The triangles between a loop and its fringe vertices, which start at `outer`.
+  void FringeStrip(const std::uint32_t* loop, std::size_t count, int base, int outer);
   void EmitConvex(std::span<const Vec2> screenPoints, SDL_Color color);
   // A straight band from start to end, `normal` (half its width) to each side, in short pieces.
   void EmitStrip(Vec2 start, Vec2 end, Vec2 normal, SDL_Color color);
 
   SDL_Renderer* renderer_;
+  bool drawing_ = true;
+  bool softwareSeams_ = true;  // the renderer fills uniform axis-aligned triangle pairs as rectangles
   Affine2 view_;
   float pixelsPerUnit_ = 1;
   float feather_ = 1;

@@ -24,7 +24,31 @@ SpriteMesh TessellateSprite(const VectorSprite& sprite, float tolerance) {
     }
     build.EndShape();
   }
+  mesh.fringe.reserve(mesh.loopVertices.size());
+  for (const MeshLoop& loop : mesh.loops)
+    for (std::uint32_t i = 0; i < loop.count; ++i) {
+      const auto at = [&](std::uint32_t k) {
+        const SDL_Vertex& v = mesh.vertices[mesh.loopVertices[loop.first + k % loop.count]];
+        return Vec2{v.position.x, v.position.y};
+      };
+      mesh.fringe.push_back(FringeOffset(at(i + loop.count - 1), at(i), at(i + 1), 1.0f, 1.0f));
+    }
   return mesh;
+}
+
+Vec2 FringeOffset(Vec2 before, Vec2 here, Vec2 after, float width, float orientation) {
+  auto outward = [orientation](Vec2 e) {
+    const float len = e.Length();
+    return len > 1e-6f ? Vec2{e.y, -e.x} * (orientation / len) : Vec2{};
+  };
+  Vec2 n1 = outward(here - before), n2 = outward(after - here);
+  if (n1 == Vec2{}) n1 = n2;
+  if (n2 == Vec2{}) n2 = n1;
+  const Vec2 sum = n1 + n2;
+  const float len = sum.Length();
+  if (!(len > 1e-3f)) return n1 * width;
+  const Vec2 m = sum / len;
+  return m * (width / std::max(Vec2::Dot(m, n1), 1.0f / kMaxFringeMiter));
 }
 
 }  // namespace ink

@@ -71,6 +71,10 @@ struct SpriteMesh {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;  // triangles
   std::vector<std::uint32_t> loopVertices;
+  // For each loop vertex, where its fringe vertex goes for a fringe one unit wide, in sprite
+  // space, for loops with the shape on their left (see FringeOffset). A renderer drawing the mesh
+  // through a rotation, mirror and uniform scale only turns these; empty: computed when drawn.
+  std::vector<Vec2> fringe;
   std::vector<MeshLoop> loops;
   std::vector<MeshShape> shapes;
   Vec2 boundsMin, boundsMax;  // of the geometry, relative to the pivot
@@ -83,6 +87,12 @@ struct SpriteMesh {
 // units; 0 picks 1/1000 of the sprite's larger native dimension, at most 0.003. Meshes are made
 // once, so this is chosen for the largest size the sprite is expected to appear at.
 SpriteMesh TessellateSprite(const VectorSprite& sprite, float tolerance = 0);
+
+// The offset of the fringe vertex at `here`, between the loop's vertices `before` and `after`, for
+// a fringe `width` wide on the side away from the shape (on the loop's right when `orientation`
+// is +1, its left when -1); sharp corners are cut to kMaxFringeMiter widths.
+inline constexpr float kMaxFringeMiter = 4.0f;
+Vec2 FringeOffset(Vec2 before, Vec2 here, Vec2 after, float width, float orientation);
 
 // Parsing: nothing on failure, after logging an error that names `source` and the shape; the
 // same text goes to `error` when given.

@@ -16,7 +16,12 @@ void BoneFollower::LateUpdate() { Follow(); }
 
 void BoneFollower::Follow() {
   if (!skeleton || !skeleton->HasSkeleton()) return;
-  auto at = skeleton->BoneWorldPosition(bone);
+  if (boneSerial_ != skeleton->SkeletonSerial() || boneLooked_ != bone) {
+    boneIndex_ = skeleton->BoneIndex(bone);
+    boneSerial_ = skeleton->SkeletonSerial();
+    boneLooked_ = bone;
+  }
+  auto at = skeleton->BoneWorldPosition(boneIndex_);
   if (!at) return;
   Vec3 p = GetTransform().Position();
   GetTransform().SetPosition({*at + offset, p.z});

@@ -22,6 +22,12 @@ class BoneFollower : public Component {
   void LateUpdate() override;
   // Moves the object to the bone now.
   void Follow();
+
+ private:
+  // The bone's number, looked up once per skeleton the figure is given.
+  int boneIndex_ = -1;
+  unsigned boneSerial_ = 0;
+  std::string boneLooked_;
 };
 
 }  // namespace ink

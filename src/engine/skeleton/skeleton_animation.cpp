@@ -18,6 +18,7 @@ void SkeletonAnimation::SetSkeleton(const std::string& path) {
 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
   ragdoll_.reset();
+  ++skeletonSerial_;
   skeleton_ = std::make_unique<Skeleton>(data);
   skeleton_->SetFlipX(flipX_);
   state_ = std::make_unique<AnimationState>(std::move(data));
@@ -74,8 +75,13 @@ Affine2 SkeletonAnimation::RootTransform() const {
 }
 
 std::optional<Vec2> SkeletonAnimation::BoneWorldPosition(std::string_view bone) const {
-  const int index = skeleton_ ? skeleton_->FindBone(bone) : -1;
-  if (index < 0) return std::nullopt;
+  return BoneWorldPosition(BoneIndex(bone));
+}
+
+int SkeletonAnimation::BoneIndex(std::string_view bone) const { return skeleton_ ? skeleton_->FindBone(bone) : -1; }
+
+std::optional<Vec2> SkeletonAnimation::BoneWorldPosition(int index) const {
+  if (!skeleton_ || index < 0) return std::nullopt;
   return RootTransform().Apply(skeleton_->BonePosition(index));
 }
 

@@ -94,6 +94,12 @@ class SkeletonAnimation : public Drawable {
   Affine2 RootTransform() const;
   // World position of a bone's start, world units; nothing for an unknown bone.
   std::optional<Vec2> BoneWorldPosition(std::string_view bone) const;
+  // The same by the bone's number (BoneIndex: -1 for an unknown name), for callers that look the
+  // name up once. A number holds until SkeletonSerial changes.
+  int BoneIndex(std::string_view bone) const;
+  std::optional<Vec2> BoneWorldPosition(int index) const;
+  // Changes whenever another skeleton is set, so cached bone numbers can be looked up again.
+  unsigned SkeletonSerial() const { return skeletonSerial_; }
 
   // Draws the figure as last posed, slots in drawing order.
   void Draw(VectorRenderer& renderer) const;
@@ -115,6 +121,7 @@ class SkeletonAnimation : public Drawable {
   float timeScale_ = 1;
   Color fillColor_{0.1f, 0.1f, 0.1f, 1};
   bool flipX_ = false;
+  unsigned skeletonSerial_ = 0;
 
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;

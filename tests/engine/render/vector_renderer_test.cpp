@@ -1,6 +1,7 @@
 // Anti-aliasing, tinting, thin lines and the camera path of VectorRenderer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/camera2d.h"
@@ -63,6 +64,48 @@ TEST(VectorRenderer, FringeGivesPartialCoverageAtEdgesAndFullColourInside) {
   // The square covers 1600 pixels; the fringe adds about half a pixel all round, no more.
   EXPECT_NEAR(h.ink, 1600, 40);
   EXPECT_NEAR(s.ink, 1600 + 160 * 0.5, 40);
+}
+
+// A mesh keeps its fringe offsets; drawn through a rotation, mirror or uniform scale they are only
+// turned, and the picture matches the one whose fringe is worked out on screen (a mesh without
+// kept offsets), pixel for pixel within rounding. A squashing transform falls back to the latter.
+TEST(VectorRenderer, KeptFringeOffsetsDrawWhatScreenSpaceFringesDraw) {
+  VectorSprite sprite;
+  VectorShape star;
+  star.kind = ShapeKind::Polygon;
+  star.color = Color::White();
+  for (int i = 0; i < 10; ++i) {
+    const float r = i % 2 ? 0.4f : 1.0f, a = static_cast<float>(i) * 36.0f * kDegToRad;
+    star.points.push_back({r * std::cos(a), r * std::sin(a)});
+  }
+  VectorShape stroke;
+  stroke.kind = ShapeKind::Polyline;
+  stroke.color = {1, 0, 0, 1};
+  stroke.width = 0.15f;
+  stroke.points = {{-1, -1}, {0, -0.6f}, {1, -1.1f}};
+  sprite.shapes = {star, stroke};
+  sprite.size = {2, 2};
+  const SpriteMesh kept = TessellateSprite(sprite);
+  ASSERT_EQ(kept.fringe.size(), kept.loopVertices.size());
+  SpriteMesh computed = kept;
+  computed.fringe.clear();
+  const Affine2 places[] = {Affine2::TRS({40, 40}, 17, {30, 30}), Affine2::TRS({40, 40}, -120, {-25, 25}),
+                            Affine2::TRS({40, 40}, 0, {12, -12}), Affine2::TRS({40, 40}, 33, {30, 10})};
+  for (const Affine2& place : places) {
+    Canvas a(80, 80), b(80, 80);
+    ASSERT_TRUE(a && b);
+    a.renderer->DrawSprite(kept, place);
+    b.renderer->DrawSprite(computed, place);
+    SDL_Surface* fa = a.Frame();
+    SDL_Surface* fb = b.Frame();
+    int worst = 0;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 80; ++x) {
+        const Pixel p = test::PixelOf(fa, x, y), q = test::PixelOf(fb, x, y);
+        worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+      }
+    EXPECT_LE(worst, 1) << "place a=" << place.a << " b=" << place.b << " c=" << place.c << " d=" << place.d;
+  }
 }
 
 // The fringe is measured on screen: the soft band across an edge stays one or two pixels wide
