@@ -4,6 +4,7 @@
 
 #include "core/constants.h"
 #include "core/user_so.h"
+#include "engine/object/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -23,15 +24,20 @@ void ChestMenu::Describe(ink::TypeBuilder<ChestMenu>& t) {
       .Method("GetKeyBehindAds", &ChestMenu::GetKeyBehindAds);
 }
 
-
 ink::Event<> ChestMenu::EventOpenChest;
 
 void ChestMenu::OnEnable() {
   Listen(ChestManager::EventChangedKeyAmount, [this](std::int32_t count) { ShowKeys(count); });
   if (buttonOpen) Listen(buttonOpen->onClick, [this] { OpenChest(); });
-  // Keys behind an advert need an advert provider; without one the button stays visible but off.
-  if (buttonAds) buttonAds->interactable = false;
   ShowKeys(ChestManager::User().KeyCount);
+}
+
+void ChestMenu::LateUpdate() {
+  // The advert button's own reward button turns it on and off with the advert's readiness; its
+  // picture follows, as the open button's does.
+  if (!buttonAds) return;
+  if (auto* picture = buttonAds->Owner().GetComponent<ink::Image>())
+    picture->sprite = buttonAds->interactable ? activeButton : inactiveButton;
 }
 
 void ChestMenu::ShowKeys(int count) {

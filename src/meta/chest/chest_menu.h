@@ -1,7 +1,7 @@
 #pragma once
 // ChestMenu: the chest panel's key count ("n/6"), its progress bar and the open button, which is
-// usable once six keys are held. The rewarded-advert button gives one key per watched advert; it
-// stays disabled while the game has no advert provider.
+// usable once six keys are held. The advert button carries a reward button (Rewarded) bound to
+// GetKeyBehindAds: one key per advert watched to the end, usable only while an advert is ready.
 #include <string>
 
 #include "engine/object/event.h"
@@ -36,6 +36,7 @@ class ChestMenu : public ink::Component {
   void GetKeyBehindAds();
 
   void OnEnable() override;
+  void LateUpdate() override;
 
  private:
   void ShowKeys(int count);

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "adverts/rewarded.h"
 #include "meta/chest/chest.h"
 #include "meta/chest/chest_manager.h"
 #include "meta/chest/chest_menu.h"
@@ -60,7 +61,7 @@ TEST_F(ChestPanel, KeyCountTextButtonAndBarBeforeAndAfterOpening) {
     EXPECT_EQ(User().KeyCount, c.left) << c.keys;
     EXPECT_EQ(menu->textAmountKeys->text, c.textAfter);
     EXPECT_FLOAT_EQ(menu->progressBarKeys->fillAmount, c.left / 6.0f);
-    EXPECT_FALSE(menu->buttonAds->interactable) << "no advert provider yet";
+    EXPECT_EQ(menu->buttonAds->interactable, Rewarded::isRewardReady()) << "the house advert decides";
   }
 }
 
