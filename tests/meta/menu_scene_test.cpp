@@ -327,12 +327,14 @@ TEST(SceneLoader, RestartReloadsTheLevelAndKeepsTheChosenLevel) {
   ink::World& w = m.world;
   ink::GameObject* loaderObject = w.CreateObject("Restart Loader");
   auto* loader = loaderObject->AddComponent<SceneLoader>();
-  const Level* before = Level::Instance;
+  // A handle, not an address: the new level may be built where the old one lived.
+  const ink::Ref<Level> before(Level::Instance);
+  ASSERT_TRUE(before);
   EXPECT_TRUE(loader->Restart());
   w.Tick(MenuWorld::kFrame);
   EXPECT_EQ(w.ActiveSceneName(), "Destroyer 3");
   EXPECT_NE(Level::Instance, nullptr);
-  EXPECT_NE(Level::Instance, before);
+  EXPECT_FALSE(before) << "the old level is gone: the scene was loaded again";
   EXPECT_EQ(Level::LevelData, chosen);
 }
 
