@@ -11,6 +11,7 @@
 #include "meta/register_pickups.h"
 #include "meta/register_progression.h"
 #include "meta/register_settings.h"
+#include "missions/register_missions.h"
 #include "weapons/register_weapons.h"
 #include "engine/audio/register_audio.h"
 #include "engine/physics/register_physics.h"
@@ -41,6 +42,7 @@ void RegisterAllComponents() {
   RegisterControlComponents();
   RegisterProgressionComponents();
   RegisterMenuComponents();
+  RegisterMissionComponents();
 }
 
 }  // namespace inkfront

@@ -15,25 +15,34 @@
 #include "engine/storage/file_io.h"
 #include "localization/caption_keys.h"
 #include "localization/localization_service.h"
+#include "missions/mission_validation.h"
 
 namespace inkfront {
 
 // What only shows once a scene stands whole, every door registered with its spawners.
-std::vector<std::string> ValidateBattleScene(const std::string& sceneName) {
+std::vector<std::string> ValidateBattleScene(const std::string& sceneName, const LanguageTable& sheet) {
   std::vector<std::string> problems;
   ink::World scratch;
   if (!ink::SceneLoader::LoadSceneLogged(scratch, sceneName)) return problems;  // reported already
   for (const Spawner* spawner : scratch.FindObjectsOfType<Spawner>(true))
     for (std::string& problem : spawner->DoorProblems()) problems.push_back("Scenes/" + sceneName + ": " + problem);
+  for (std::string& problem : MissionSceneProblems(scratch, "Scenes/" + sceneName, sheet)) problems.push_back(std::move(problem));
   return problems;
 }
+
+namespace {
+LanguageTable ShippedSheet() {
+  return SheetAdapter::Read(LocalizationService::ID_LOCALIZATION, LocalizationService::SHEETS_FOLDER).value_or(LanguageTable{});
+}
+}  // namespace
+
+std::vector<std::string> ValidateBattleScene(const std::string& sceneName) { return ValidateBattleScene(sceneName, ShippedSheet()); }
 
 int ValidateAssets() {
   namespace fs = std::filesystem;
   const fs::path root = ink::Assets::Root();
   int checked = 0, broken = 0;
-  const LanguageTable sheet =
-      SheetAdapter::Read(LocalizationService::ID_LOCALIZATION, LocalizationService::SHEETS_FOLDER).value_or(LanguageTable{});
+  const LanguageTable sheet = ShippedSheet();
   for (const char* folder : {"Scenes", "Prefabs"}) {
     std::error_code ec;
     if (!fs::is_directory(root / folder, ec)) continue;
@@ -43,7 +52,7 @@ int ValidateAssets() {
       ++checked;
       std::vector<std::string> problems = ink::SceneLoader::Validate(relative);
       if (problems.empty() && std::string_view(folder) == "Scenes")
-        problems = ValidateBattleScene(entry.path().stem().string());
+        problems = ValidateBattleScene(entry.path().stem().string(), sheet);
       // Bound captions: a key the sheet lacks would show as the bare key.
       if (const ink::ReadResult file = ink::ReadWholeFile(entry.path()); file.Ok())
         for (std::string& p : CheckCaptionKeys(nlohmann::json::parse(file.contents, nullptr, false), relative, sheet))

@@ -15,6 +15,7 @@
 #include "engine/base/enum_traits.h"
 #include "engine/object/game_object.h"
 #include "engine/time/clock.h"
+#include "missions/mission_log.h"
 
 namespace inkfront {
 
@@ -70,10 +71,15 @@ BattleLog::BattleLog() {
     Add({{"type", "bombardment"}, {"explosives", count}});
   });
   raid_ = HelicopterSpawner::EventRaid.Subscribe([this] { Add({{"type", "helicopter raid"}}); });
+  mission_ = MissionLog::EventStep.Subscribe([this](const std::string& step, const std::string& detail) {
+    nlohmann::json e{{"type", "mission"}, {"step", step}};
+    if (!detail.empty()) e["detail"] = detail;
+    Add(std::move(e));
+  });
 }
 
 BattleLog::~BattleLog() {
-  for (ink::Connection* c : {&spawn_, &hit_, &die_, &win_, &lose_, &series_, &offer_, &advert_, &booster_, &dropped_, &taken_, &salvo_, &raid_}) c->Disconnect();
+  for (ink::Connection* c : {&spawn_, &hit_, &die_, &win_, &lose_, &series_, &offer_, &advert_, &booster_, &dropped_, &taken_, &salvo_, &raid_, &mission_}) c->Disconnect();
 }
 
 // The creature's own id, given at its creation: a hit on a creature not yet announced, or one

@@ -1,0 +1,128 @@
+#include "missions/brief_mamager.h"
+
+#include "battle/level.h"
+#include "battle/level_text.h"
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/object/game_object.h"
+#include "engine/routine/routine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "missions/mission_log.h"
+
+namespace inkfront {
+
+namespace {
+constexpr const char* kRoutine = "brief";
+
+// One step of typing: the whole character, so a letter of a non-Latin script is never cut in two.
+std::size_t NextCharacter(const std::string& s, std::size_t at) {
+  std::size_t next = at + 1;
+  while (next < s.size() && (static_cast<unsigned char>(s[next]) & 0xC0) == 0x80) ++next;
+  return next;
+}
+}  // namespace
+
+BriefMamager* BriefMamager::Instance = nullptr;
+
+void BriefMamager::Describe(ink::TypeBuilder<BriefMamager>& t) {
+  t.Field("imageBack", &BriefMamager::imageBack)
+      .Field("textBriefing", &BriefMamager::textBriefing)
+      .Field("colorComplete", &BriefMamager::colorComplete)
+      .Field("colorDefault", &BriefMamager::colorDefault)
+      .Field("messages", &BriefMamager::messages)
+      .Field("startBriefOnEnabled", &BriefMamager::startBriefOnEnabled)
+      .Field("timeDelayOutputLetter", &BriefMamager::timeDelayOutputLetter)
+      .Field("timeClose", &BriefMamager::timeClose)
+      .Field("currentIndexBrief", &BriefMamager::currentIndexBrief)
+      .Field("audioSource", &BriefMamager::audioSource)
+      .Field("textMachine", &BriefMamager::textMachine)
+      .Field("lose", &BriefMamager::lose)
+      .Field("win", &BriefMamager::win)
+      .Method("NextBrief", &BriefMamager::NextBrief)
+      .Method("ShowBriefLose", &BriefMamager::ShowBriefLose);
+}
+
+BriefMamager::BriefMamager() { Instance = this; }
+
+BriefMamager::~BriefMamager() {
+  if (Instance == this) Instance = nullptr;
+}
+
+bool BriefMamager::Showing() const { return imageBack && imageBack->Enabled(); }
+
+void BriefMamager::OnEnable() {
+  // The level asks for the failed message when it declares a loss in a mission.
+  Listen(Level::EventMissionLose, [this] { ShowBriefLose(); });
+  // The dialog's text takes the current language's font with every message it is given.
+  if (startBriefOnEnabled && !messages.empty()) ShowBrief(0);
+}
+
+void BriefMamager::ShowBrief(int index) {
+  StopAllRoutines();
+  if (index >= 0 && static_cast<std::size_t>(index) < messages.size()) {
+    MissionLog::Step("briefing", messages[static_cast<std::size_t>(index)]);
+    StartShow(LevelLabel(messages[static_cast<std::size_t>(index)], {textBriefing.Get()}));
+  }
+  currentIndexBrief = index + 1;
+}
+
+void BriefMamager::NextBrief() {
+  StopAllRoutines();
+  // Past the last message (a mission's trigger firing again after its result) there is nothing
+  // new to say; the index still grows, as it only ever does.
+  if (currentIndexBrief >= 0 && static_cast<std::size_t>(currentIndexBrief) < messages.size()) {
+    const std::string& key = messages[static_cast<std::size_t>(currentIndexBrief)];
+    MissionLog::Step("briefing", key);
+    StartShow(LevelLabel(key, {textBriefing.Get()}));
+  }
+  ++currentIndexBrief;
+  if (static_cast<std::size_t>(currentIndexBrief) >= messages.size() && !Level::IsWin) {
+    Level::IsWin = true;
+    if (audioSource && !win.empty()) audioSource->PlayOneShot(win);
+  }
+}
+
+void BriefMamager::ShowBriefLose() {
+  if (audioSource && !lose.empty()) audioSource->PlayOneShot(lose);
+  StopAllRoutines();
+  MissionLog::Step("briefing", kMissionFailed);
+  StartShow(LevelLabel(kMissionFailed, {textBriefing.Get()}));
+  ++currentIndexBrief;
+}
+
+void BriefMamager::StartShow(std::string text) { StartRoutine(kRoutine, Show(std::move(text))); }
+
+ink::Routine BriefMamager::Show(std::string newText) {
+  if (textMachine) textMachine->Play();
+  ShowLine(textBriefing.Get(), "");
+  if (imageBack) {
+    imageBack->SetEnabled(true);
+    imageBack->color = static_cast<std::size_t>(currentIndexBrief) < messages.size() ? colorDefault : colorComplete;
+  }
+  // The text grows in reading order and is shaped whole at every step, so a right-to-left line
+  // reads rightly while it is being typed.
+  for (std::size_t at = 0; at < newText.size();) {
+    co_await ink::WaitForSeconds(timeDelayOutputLetter);
+    at = NextCharacter(newText, at);
+    ShowLine(textBriefing.Get(), std::string_view(newText).substr(0, at));
+  }
+  co_await ink::WaitForSeconds(timeClose);
+  CloseDialog();
+}
+
+void BriefMamager::CloseDialog() {
+  if (textMachine) textMachine->Stop();
+  if (imageBack) imageBack->SetEnabled(false);
+  ShowLine(textBriefing.Get(), "");
+}
+
+void BriefMamager::Update() {
+  // Only the opening briefing can be skipped: a release anywhere on the screen closes it.
+  if (!ink::Input::PrimaryPointerReleased() || !Showing() || currentIndexBrief != 1) return;
+  StopAllRoutines();
+  CloseDialog();
+  MissionLog::Step("briefing skipped", "");
+}
+
+}  // namespace inkfront
