@@ -49,6 +49,9 @@ function(ink_tests name)
   target_link_libraries(${name} PRIVATE inkfront_core GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   ink_warnings(${name})
+  if(EMSCRIPTEN)
+    ink_web_node_program(${name})
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "INKFRONT_ASSETS=${CMAKE_SOURCE_DIR}/assets"

@@ -65,8 +65,11 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
   LoadGameData();
   if (o.difficulty == "medium") GameplayManager::SetCurrentDifficultyType(DifficultyType::Medium);
   if (o.difficulty == "hard") GameplayManager::SetCurrentDifficultyType(DifficultyType::Hard);
-  BattleLog log;  // listens from the first spawn on
-  ink::World world;
+  // On the heap: in a browser the frame loop goes on after this call's stack is gone.
+  auto logOwner = std::make_unique<BattleLog>();  // listens from the first spawn on
+  auto worldOwner = std::make_unique<ink::World>();
+  BattleLog& log = *logOwner;
+  ink::World& world = *worldOwner;
   PrepareGameWorld(world, {.keepProfile = true});  // the profile is read here, before any scene shows it
   if (app.headless) ink::AudioSystem::Of(world).SetSkipUnheard(true);
   if (!world.LoadSceneNow(o.scene)) {

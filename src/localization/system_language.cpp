@@ -6,6 +6,12 @@
 #include <string>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <cstdlib>
+
+#include "engine/app/web_page.h"
+#endif
+
 namespace inkfront {
 
 namespace {
@@ -43,6 +49,23 @@ int SystemLanguageFromLocale(std::string_view locale) {
 
 std::vector<int> DeviceSystemLanguages() {
   std::vector<int> out;
+#ifdef __EMSCRIPTEN__
+  // Under node (the tests, the tools) there is no browser to ask: LANG, then LANGUAGE's list,
+  // as SDL reads them on a desktop.
+  if (!ink::WebPage::InBrowser()) {
+    std::string list;
+    for (const char* name : {"LANG", "LANGUAGE"})
+      if (const char* value = std::getenv(name); value && *value) list += (list.empty() ? "" : ":") + std::string(value);
+    for (std::size_t at = 0; at <= list.size();) {
+      const std::size_t end = std::min(list.find(':', at), list.size());
+      const int number = SystemLanguageFromLocale(std::string_view(list).substr(at, end - at));
+      if (number != SystemLanguage::Unknown && std::find(out.begin(), out.end(), number) == out.end())
+        out.push_back(number);
+      at = end + 1;
+    }
+    return out;
+  }
+#endif
   SDL_Locale* locales = SDL_GetPreferredLocales();
   if (!locales) return out;
   for (const SDL_Locale* l = locales; l->language; ++l) {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #ifdef __linux__
@@ -12,6 +13,9 @@
 #endif
 
 #include "engine/app/quit_signals.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/app/web_page.h"
+#endif
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/object/world.h"
@@ -35,6 +39,10 @@ bool SaveWindowPng(SDL_Renderer* renderer, const std::string& path) {
 }  // namespace
 
 bool Application::HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  // A page always has its canvas; only programs under node (tests, tools) run headless.
+  return WebPage::InBrowser();
+#endif
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && *driver) return std::string(driver) != "dummy" && std::string(driver) != "offscreen";
   const char* x = std::getenv("DISPLAY");
@@ -92,64 +100,101 @@ AppResult Application::RunHeadless(World& world, const AppOptions& o) {
   return result;
 }
 
-AppResult Application::RunWindowed(World& world, const AppOptions& o) {
-  AppResult result;
-  WindowOptions wo;
-  wo.title = o.title;
-  wo.width = o.width;
-  wo.height = o.height;
-  wo.fullscreen = o.fullscreen;
-  auto window = Window::Create(wo);
-  if (!window) {
-    result.exitCode = 1;
-    return result;
+namespace {
+// One window's run, a frame per Step: events, the world's tick, the picture.
+class WindowRun {
+ public:
+  WindowRun(World& world, const AppOptions& options, std::unique_ptr<Window> window)
+      : world_(world), o_(options), window_(std::move(window)), rs_(RenderSystem::Of(world)) {
+    result_.renderer = window_->RendererName();
+    last_ = SDL_GetPerformanceCounter();
   }
-  result.renderer = window->RendererName();
-  RenderSystem& rs = RenderSystem::Of(world);
+  const AppResult& Result() const { return result_; }
+  World& GetWorld() { return world_; }
 
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  bool running = true;
-  while (running) {
+  // False once the run has ended (its last frame drawn, the world told it quits).
+  bool Step() {
+    bool running = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) running = false;
-      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window->ToggleFullscreen();
-      if (!o.deviceInput) continue;
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_->ToggleFullscreen();
+      if (!o_.deviceInput) continue;
       // Phones send the app to the background without minimising a window.
-      if (e.type == SDL_APP_WILLENTERBACKGROUND) world.NotifyPause(true);
-      if (e.type == SDL_APP_DIDENTERFOREGROUND) world.NotifyPause(false);
+      if (e.type == SDL_APP_WILLENTERBACKGROUND) world_.NotifyPause(true);
+      if (e.type == SDL_APP_DIDENTERFOREGROUND) world_.NotifyPause(false);
       if (e.type == SDL_WINDOWEVENT) {
         switch (e.window.event) {
-          case SDL_WINDOWEVENT_MINIMIZED: world.NotifyPause(true); break;
-          case SDL_WINDOWEVENT_RESTORED: world.NotifyPause(false); break;
-          case SDL_WINDOWEVENT_FOCUS_LOST: world.NotifyFocus(false); break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED: world.NotifyFocus(true); break;
+          case SDL_WINDOWEVENT_MINIMIZED: world_.NotifyPause(true); break;
+          case SDL_WINDOWEVENT_RESTORED: world_.NotifyPause(false); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: world_.NotifyFocus(false); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: world_.NotifyFocus(true); break;
           default: break;
         }
       }
       Input::HandleEvent(e);
     }
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(window->Renderer(), &w, &h);
-    rs.SetTarget(window->Renderer(), w, h);
+    SDL_GetRendererOutputSize(window_->Renderer(), &w, &h);
+    rs_.SetTarget(window_->Renderer(), w, h);
     Uint64 now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
-    last = now;
-    if (o.beforeFrame) o.beforeFrame(world);
-    if (o.frameTime) dt = o.frameTime(dt);
-    world.Tick(dt);
-    ++result.frames;
-    if (o.afterFrame && !o.afterFrame(world)) running = false;
-    if (o.frames >= 0 && result.frames >= o.frames) running = false;
+    float dt = static_cast<float>(static_cast<double>(now - last_) / frequency_);
+    last_ = now;
+    if (o_.beforeFrame) o_.beforeFrame(world_);
+    if (o_.frameTime) dt = o_.frameTime(dt);
+    world_.Tick(dt);
+    ++result_.frames;
+    if (o_.afterFrame && !o_.afterFrame(world_)) running = false;
+    if (o_.frames >= 0 && result_.frames >= o_.frames) running = false;
     if (QuitSignals::Requested()) running = false;
     // The last frame is read back before presenting: afterwards the back buffer is undefined.
-    if (!running && !o.screenshot.empty() && !SaveWindowPng(window->Renderer(), o.screenshot)) result.exitCode = 1;
-    SDL_RenderPresent(window->Renderer());
+    if (!running && !o_.screenshot.empty() && !SaveWindowPng(window_->Renderer(), o_.screenshot)) result_.exitCode = 1;
+    SDL_RenderPresent(window_->Renderer());
+    if (!running) {
+      rs_.SetTarget(nullptr, 0, 0);
+      world_.NotifyQuit();
+    }
+    return running;
   }
-  rs.SetTarget(nullptr, 0, 0);
-  world.NotifyQuit();
-  return result;
+
+ private:
+  World& world_;
+  AppOptions o_;
+  std::unique_ptr<Window> window_;
+  RenderSystem& rs_;
+  Uint64 last_ = 0;
+  const double frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
+  AppResult result_;
+};
+}  // namespace
+
+AppResult Application::RunWindowed(World& world, const AppOptions& o) {
+  WindowOptions wo;
+  wo.title = o.title;
+  wo.width = o.width;
+  wo.height = o.height;
+  wo.fullscreen = o.fullscreen;
+#ifdef __EMSCRIPTEN__
+  WebPage::FitWindow(wo.width, wo.height);  // the page's whole screen, not a desktop size
+#endif
+  auto window = Window::Create(wo);
+  if (!window) {
+    AppResult failed;
+    failed.exitCode = 1;
+    return failed;
+  }
+#ifdef __EMSCRIPTEN__
+  // The browser calls each frame from its own loop; this call never comes back, and the page
+  // runs until it is closed.
+  auto* run = new WindowRun(world, o, std::move(window));
+  WebPage::RunFrames(world, [run] { return run->Step(); });
+  return run->Result();
+#else
+  WindowRun run(world, o, std::move(window));
+  while (run.Step()) {
+  }
+  return run.Result();
+#endif
 }
 
 }  // namespace ink

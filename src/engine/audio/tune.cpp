@@ -1,8 +1,9 @@
 #include "engine/audio/tune.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "engine/base/compat/charconv.h"
 
 namespace ink {
 namespace {
@@ -12,7 +13,7 @@ constexpr int kLetterSemitone[7] = {9, 11, 0, 2, 4, 5, 7};  // indexed from 'A'
 
 std::optional<float> ParseBeats(std::string_view s) {
   float value = 0;
-  auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+  auto [end, error] = FromChars(s.data(), s.data() + s.size(), value);
   if (error != std::errc() || end != s.data() + s.size() || !(value > 0) || value > 64) return std::nullopt;
   return value;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "engine/base/compat/charconv.h"
 #include "engine/base/log.h"
 
 namespace ink {
@@ -59,15 +60,15 @@ Decimal FromScientific(std::string_view text) {
 template <class T>
 Decimal Shortest(T value) {
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-  return FromScientific({buffer, result.ptr});
+  auto result = ToCharsScientific(buffer, buffer + sizeof buffer, value);
+  return FromScientific({buffer, static_cast<std::size_t>(result.ptr - buffer)});
 }
 
 template <class T>
 Decimal Significant(T value, int digits) {
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
-  return FromScientific({buffer, result.ptr});
+  auto result = ToCharsScientific(buffer, buffer + sizeof buffer, static_cast<double>(value), digits - 1);
+  return FromScientific({buffer, static_cast<std::size_t>(result.ptr - buffer)});
 }
 
 Decimal FromInteger(bool negative, std::uint64_t magnitude) {

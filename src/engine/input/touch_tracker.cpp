@@ -11,7 +11,7 @@ TouchTracker::Record* TouchTracker::Live(std::int64_t id) {
 }
 
 bool TouchTracker::AnyLive() const {
-  return std::ranges::any_of(records_, [](const Record& r) { return !r.ended && !r.cancelled; });
+  return std::any_of(records_.begin(), records_.end(), [](const Record& r) { return !r.ended && !r.cancelled; });
 }
 
 void TouchTracker::Begin(std::int64_t id, Vec2 position) {
@@ -77,7 +77,7 @@ const Touch* TouchTracker::Primary() const {
 }
 
 bool TouchTracker::PrimaryIn(TouchPhase phase) const {
-  return std::ranges::any_of(frame_, [phase](const Touch& t) { return t.primary && t.phase == phase; });
+  return std::any_of(frame_.begin(), frame_.end(), [phase](const Touch& t) { return t.primary && t.phase == phase; });
 }
 
 }  // namespace ink

@@ -13,7 +13,7 @@
 //
 // Caveats (g++ 12): awaiters have constructors, because aggregate awaiters are destroyed twice;
 // a coroutine lambda does not keep its captures alive: pass state as parameters.
-#include <coroutine>
+#include "engine/base/compat/coroutine.h"
 #include <exception>
 #include <functional>
 #include <utility>

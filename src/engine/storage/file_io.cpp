@@ -13,6 +13,7 @@
 #include <ctime>
 
 #include "engine/base/log.h"
+#include "engine/storage/web_storage.h"
 
 namespace ink {
 namespace {
@@ -190,6 +191,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
   if (file.Close() != 0) return fail("closing", errno);
   if (::rename(temporary.c_str(), path.c_str()) != 0) return fail("replacing the file", errno);
   SyncFolder(path.parent_path());
+  PersistPlayerFiles();
   return true;
 }
 
@@ -202,7 +204,10 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
     std::filesystem::path candidate = base;
     if (n > 1) candidate += "-" + std::to_string(n);
     error = RenameNoReplace(path, candidate);
-    if (error == 0) return candidate;
+    if (error == 0) {
+      PersistPlayerFiles();
+      return candidate;
+    }
     if (error != EEXIST) break;
   }
   Log::Error("cannot keep " + path.string() + " aside: " + Reason(error));

@@ -1,0 +1,52 @@
+#ifdef __EMSCRIPTEN__
+#include "engine/app/web_page.h"
+
+#include <emscripten.h>
+
+#include <utility>
+
+#include "engine/object/world.h"
+#include "engine/storage/web_storage.h"
+
+namespace ink {
+namespace {
+World* pageWorld = nullptr;
+std::function<bool()> pageStep;
+
+void OneFrame() {
+  if (!pageStep()) {
+    emscripten_cancel_main_loop();
+    pageStep = nullptr;
+    pageWorld = nullptr;
+  }
+}
+}  // namespace
+
+bool WebPage::InBrowser() {
+  return EM_ASM_INT({ return typeof window !== 'undefined' && typeof document !== 'undefined' ? 1 : 0; }) != 0;
+}
+
+void WebPage::FitWindow(int& width, int& height) {
+  width = EM_ASM_INT({ return Math.max(1, Math.floor(window.innerWidth)); });
+  height = EM_ASM_INT({ return Math.max(1, Math.floor(window.innerHeight)); });
+}
+
+void WebPage::RunFrames(World& world, std::function<bool()> step) {
+  pageWorld = &world;
+  pageStep = std::move(step);
+  // 0: at the browser's own rate (requestAnimationFrame), which stops while the page is hidden.
+  emscripten_set_main_loop(OneFrame, 0, 1);
+  __builtin_unreachable();
+}
+
+}  // namespace ink
+
+// Called by the page when it is hidden or shown again. A hidden page gets no more frames (and a
+// phone may kill it at any moment), so the game pauses and saves now, and the files reach the
+// browser's storage before this returns to the page.
+extern "C" EMSCRIPTEN_KEEPALIVE void inkfront_page_hidden(int hidden) {
+  if (!ink::pageWorld) return;
+  ink::pageWorld->NotifyPause(hidden != 0);
+  if (hidden) ink::PersistPlayerFiles();
+}
+#endif
