@@ -50,3 +50,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void inkfront_page_hidden(int hidden) {
   if (hidden) ink::PersistPlayerFiles();
 }
 #endif
+
+#ifdef __EMSCRIPTEN__
+// What the page's own checks (and a curious player's console) can ask: the scene on screen and
+// the game time, which stands still while the game is paused.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* inkfront_page_scene() {
+  return ink::pageWorld ? ink::pageWorld->ActiveSceneName().c_str() : "";
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double inkfront_page_game_time() {
+  return ink::pageWorld ? ink::pageWorld->GetClock().time : 0;
+}
+#endif

@@ -62,13 +62,13 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
     // mirrors are dropped so a tap counts once.
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      mouseLive_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+      mouseLive_ = WindowPixels(e.motion.windowID, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
       mouseActive_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
-      mouseLive_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+      mouseLive_ = WindowPixels(e.button.windowID, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
       mouseActive_ = true;
       int b = GameMouseButton(e.button.button);
       if (b < 0) break;
@@ -128,14 +128,26 @@ void InputSystem::LoseFocus() {
   touches_.CancelAll();
 }
 
+// The screen is drawn (and its controls laid out) in the renderer's pixels, which on a high-DPI
+// screen (a phone's browser) are several to each of the window's points.
 Vec2 InputSystem::TouchPixels(unsigned windowId, float x, float y) const {
   Vec2 size = windowSize_;
   if (SDL_Window* w = windowId ? SDL_GetWindowFromID(windowId) : nullptr) {
     int width = 0, height = 0;
-    SDL_GetWindowSize(w, &width, &height);
+    SDL_GetWindowSizeInPixels(w, &width, &height);
     size = {static_cast<float>(width), static_cast<float>(height)};
   }
   return {x * size.x, y * size.y};
+}
+
+Vec2 InputSystem::WindowPixels(unsigned windowId, float x, float y) const {
+  SDL_Window* w = windowId ? SDL_GetWindowFromID(windowId) : nullptr;
+  if (!w) return {x, y};
+  int points = 0, pixels = 0, unused = 0;
+  SDL_GetWindowSize(w, &points, &unused);
+  SDL_GetWindowSizeInPixels(w, &pixels, &unused);
+  const float scale = points > 0 && pixels > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+  return {x * scale, y * scale};
 }
 
 // --- the frame ---------------------------------------------------------------------------------

@@ -95,6 +95,8 @@ class InputSystem : public WorldSystem {
 
   void LoseFocus();
   Vec2 TouchPixels(unsigned windowId, float x, float y) const;
+  // A mouse position in the window's points, in the renderer's pixels.
+  Vec2 WindowPixels(unsigned windowId, float x, float y) const;
   void UpdateAxes(float dt);
   void UpdateActions();
   const ActionState* Action(std::string_view name) const;
