@@ -61,6 +61,11 @@ nlohmann::json Report(const std::filesystem::path& path) { return nlohmann::json
 
 class SaveFileProgram : public ::testing::Test {
  protected:
+  void SetUp() override {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a wasm program under node starts no processes and gets no signals";
+#endif
+  }
   std::vector<std::string> Headless(const std::string& scene) {
     return {"--headless", "--scene", scene, "--seed", "1", "--data-dir", folder_.path().string()};
   }

@@ -86,10 +86,10 @@ class Page:
         print(f"page smoke: screenshot {path}")
 
     def scene(self):
-        return self.evaluate("Module._inkfront_page_scene ? UTF8ToString(Module._inkfront_page_scene()) : ''")
+        return self.evaluate("window.Module && Module.calledRun ? UTF8ToString(Module._inkfront_page_scene()) : ''")
 
     def game_time(self):
-        return self.evaluate("Module._inkfront_page_game_time ? Module._inkfront_page_game_time() : -1")
+        return self.evaluate("window.Module && Module.calledRun ? Module._inkfront_page_game_time() : -1")
 
 
 def serve(folder):
@@ -168,7 +168,7 @@ def main():
         # A new player: the game starts straight in the training level.
         started = time.monotonic()
         page.call("Page.navigate", url=url)
-        page.wait_for("Module._inkfront_page_game_time && Module._inkfront_page_game_time() > 0", 120,
+        page.wait_for("window.Module && Module.calledRun && Module._inkfront_page_game_time() > 0", 120,
                       "the first frame of the game")
         figures["firstVisitFirstFrameMs"] = round((time.monotonic() - started) * 1000)
         time.sleep(1.5)
@@ -212,6 +212,10 @@ def main():
         page.wait_for(f"Module.inkfrontPersisted > {writes}", 10, "the save written on hiding to reach IndexedDB")
         saved = page.evaluate(f"FS.analyzePath('{DATA_FILE}').exists ? FS.readFile('{DATA_FILE}', {{encoding: 'utf8'}}) : ''")
         assert saved, "no save file after the page was hidden"
+        hidden_at = page.game_time()
+        time.sleep(1.0)
+        assert page.game_time() == hidden_at, "the game runs on while the page is hidden"
+        page.screenshot(f"{options.out}/hidden.png")
 
         # A reload (a phone's browser ending and restoring the tab) finds the same profile: the
         # menu opens, not the training of a new player.
@@ -222,7 +226,8 @@ def main():
         assert again, "the save file is gone after a reload"
         assert json.loads(again) == json.loads(saved), "the profile after the reload differs from the one saved"
         page.screenshot(f"{options.out}/menu-after-reload.png")
-        problems = [line for line in page.console if "damaged" in line or line.startswith("exception")]
+        problems = [line for line in page.console
+                    if "damaged" in line or "no sound device" in line or line.startswith("exception")]
         assert not problems, "the console reports problems:\n" + "\n".join(problems)
         with open(f"{options.out}/figures.json", "w") as f:
             json.dump(figures, f)
