@@ -87,7 +87,9 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
     // Until the battles are played, with a generous ceiling for a bot that cannot win.
     if (!o.frames) app.frames = static_cast<long long>(options.levels) * kCampaignFramesPerBattle;
   } else if (o.autoplay) {
-    bot = std::make_shared<Bot>();
+    Bot::Tuning tuning;
+    tuning.standStill = o.standStill;
+    bot = std::make_shared<Bot>(tuning);
   }
   if (bot || campaign || !o.keys.empty()) {
     app.beforeFrame = [bot, campaign, keys = o.keys, frame = 0LL](ink::World& w) mutable {
