@@ -2,6 +2,12 @@
 
 #include "engine/object/registry.h"
 #include "missions/brief_mamager.h"
+#include "missions/house/door.h"
+#include "missions/house/floor_house_scenario.h"
+#include "missions/house/house_end_scenario.h"
+#include "missions/house/house_scenario.h"
+#include "missions/house/house_scenario_start.h"
+#include "missions/house/unlocker_door.h"
 #include "missions/timer.h"
 
 namespace inkfront {
@@ -11,6 +17,12 @@ void RegisterMissionComponents() {
   if (r.Find("BriefMamager")) return;
   r.Register<BriefMamager>("BriefMamager");
   r.Register<Timer>("Timer");
+  r.Register<Door>("Door");
+  r.Register<UnlockerDoor>("UnlockerDoor");
+  r.Register<FloorHouseScenario>("FloorHouseScenario");
+  r.Register<HouseScenario>("HouseScenario");
+  r.Register<HouseScenarioStart>("HouseScenarioStart");
+  r.Register<HouseEndScenario>("HouseEndScenario");
 }
 
 }  // namespace inkfront
