@@ -14,6 +14,7 @@
 #include "app/key_script.h"
 #include "app/launch_clock.h"
 #include "app/report/battle_log.h"
+#include "battle/level.h"
 #include "app/replay/run_recording.h"
 #include "app/report/run_report.h"
 #include "engine/app/application.h"
@@ -90,6 +91,8 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
     Bot::Tuning tuning;
     tuning.standStill = o.standStill;
     bot = std::make_shared<Bot>(tuning);
+    // One battle: the run is over once its result table is up.
+    app.afterFrame = [](ink::World&) { return !(Level::Instance && Level::Instance->TableShown()); };
   }
   if (bot || campaign || !o.keys.empty()) {
     app.beforeFrame = [bot, campaign, keys = o.keys, frame = 0LL](ink::World& w) mutable {

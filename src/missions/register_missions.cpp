@@ -2,6 +2,11 @@
 
 #include "engine/object/registry.h"
 #include "missions/brief_mamager.h"
+#include "missions/hostages/hostage_collector.h"
+#include "missions/hostages/hostages_scenario.h"
+#include "missions/hostages/scenario_hostages_house.h"
+#include "missions/hostages/scenario_hostages_house_end.h"
+#include "missions/hostages/scenario_hostages_start.h"
 #include "missions/house/door.h"
 #include "missions/house/floor_house_scenario.h"
 #include "missions/house/house_end_scenario.h"
@@ -23,6 +28,11 @@ void RegisterMissionComponents() {
   r.Register<HouseScenario>("HouseScenario");
   r.Register<HouseScenarioStart>("HouseScenarioStart");
   r.Register<HouseEndScenario>("HouseEndScenario");
+  r.Register<HostagesScenario>("HostagesScenario");
+  r.Register<HostageCollector>("HostageCollector");
+  r.Register<ScenarioHostagesStart>("ScenarioHostagesStart");
+  r.Register<ScenarioHostagesHouse>("ScenarioHostagesHouse");
+  r.Register<ScenarioHostagesHouseEnd>("ScenarioHostagesHouseEnd");
 }
 
 }  // namespace inkfront

@@ -3,8 +3,13 @@
 
 namespace inkfront {
 
+std::unique_ptr<MissionPlan> MakeHousePlan();
+std::unique_ptr<MissionPlan> MakeHostagesPlan();
+
 std::vector<std::unique_ptr<MissionPlan>> MakeMissionPlans() {
   std::vector<std::unique_ptr<MissionPlan>> plans;
+  plans.push_back(MakeHousePlan());
+  plans.push_back(MakeHostagesPlan());
   return plans;
 }
 
