@@ -83,6 +83,8 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
     CampaignBot::Options options;
     options.difficulty = GameplayManager::CurrentDifficultyType();
     options.levels = o.levels.value_or(1);
+    options.destroyer = o.campaign != "missions";
+    options.missions = o.campaign != "destroyer";
     campaign = std::make_shared<CampaignBot>(options);
     app.afterFrame = [campaign](ink::World&) { return !campaign->Finished(); };
     // Until the battles are played, with a generous ceiling for a bot that cannot win.
