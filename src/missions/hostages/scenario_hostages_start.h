@@ -1,34 +1,18 @@
 #pragma once
-// ScenarioHostagesStart: the arrival of a hostage house. The player, the allies (each at the next
-// offset from the player) and the hostages are handed to the house controller as they become
-// active; five seconds after the start the arrival is set down and the battle switched on.
-#include <cstdint>
-#include <vector>
-
-#include "engine/object/registry.h"
-#include "missions/mission_wiring.h"
+// ScenarioHostagesStart: the arrival of a hostage house: the player, the allies and the hostages
+// are handed to the hostage house as they become active (see ArrivalScenario).
+#include "missions/house/arrival_scenario.h"
 
 namespace inkfront {
 
 class ScenarioHostagesHouse;
 
-class ScenarioHostagesStart : public ink::Component, public MissionWiring {
+class ScenarioHostagesStart : public ArrivalScenario<ScenarioHostagesHouse> {
  public:
-  static void Describe(ink::TypeBuilder<ScenarioHostagesStart>& t);
+  static void Describe(ink::TypeBuilder<ScenarioHostagesStart>& t);  // in the .cpp: needs the hostage house
 
-  ink::Ref<ink::GameObject> car;
-  ink::Ref<ink::GameObject> camera;
-  std::vector<ink::Ref<ink::GameObject>> enabledObjects;
-  std::vector<std::int32_t> distanceFromPlayer;
-  ink::Ref<ScenarioHostagesHouse> houseScenario;
-  std::int32_t c = 0;
-
-  void DelayNextStep();
-
-  void Start() override;
-  void OnEnable() override;
-
-  std::vector<std::string> WiringProblems() const override;
+ protected:
+  bool AlsoTravels(const Creature& creature) const override;
 };
 
 }  // namespace inkfront
