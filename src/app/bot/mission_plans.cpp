@@ -3,8 +3,11 @@
 
 namespace inkfront {
 
+std::unique_ptr<MissionPlan> MakeCarChasePlan();  // mission_car.cpp
+
 std::vector<std::unique_ptr<MissionPlan>> MakeMissionPlans() {
   std::vector<std::unique_ptr<MissionPlan>> plans;
+  plans.push_back(MakeCarChasePlan());
   return plans;
 }
 
