@@ -1,10 +1,12 @@
 // The bot plays the car chase of Mission 7 through its shipped scene on Easy with a fixed seed:
 // it boards, shoots its way through the roadblocks and the chasers, kills the boss and wins, and
-// every step of the chase is announced. Left standing still, the player never boards and is shot
+// every step of the chase is announced, in the run report too. Left standing still, the player never boards and is shot
 // down on foot.
 #include <gtest/gtest.h>
 
 #include "app/bot/bot.h"
+#include "app/report/run_report.h"
+#include "engine/ui/text.h"
 #include "missions/car_chase_fixture.h"
 
 namespace inkfront::test {
@@ -30,6 +32,14 @@ TEST(CarChaseBot, WinsMissionSevenOnEasyAnnouncingEveryStep) {
   EXPECT_EQ(s.Count("boss killed"), 1);
   EXPECT_EQ(s.Count("briefing"), 3);
   EXPECT_NE(std::find(s.steps.begin(), s.steps.end(), "briefing:car7_win"), s.steps.end());
+  // More riders fell than the boarding phase counted: the HUD never shows a negative count.
+  EXPECT_EQ(Level::Instance->amountEnemyText->text.find('-'), std::string::npos) << Level::Instance->amountEnemyText->text;
+  // The run report: the win, though a mission raises no wave battle's win event, and the steps.
+  const nlohmann::json report = MakeRunReport(s.world, RunFacts{"Mission 7", "Easy", 2, 0}, s.log);
+  EXPECT_EQ(report["result"], "win");
+  int missionEvents = 0;
+  for (const auto& e : report["events"]) missionEvents += e["type"] == "mission";
+  EXPECT_EQ(missionEvents, static_cast<int>(s.steps.size()));
 }
 
 TEST(CarChaseBot, StandingStillLosesMissionSevenOnFootBeforeBoarding) {
@@ -46,6 +56,7 @@ TEST(CarChaseBot, StandingStillLosesMissionSevenOnFootBeforeBoarding) {
   EXPECT_EQ(Level::Instance->currentGameResult, GameResult::Lose);
   EXPECT_EQ(s.Count("vehicle boarded"), 0);
   EXPECT_EQ(s.player()->CurrentState(), StateCreature::Dead);
+  EXPECT_EQ(MakeRunReport(s.world, RunFacts{"Mission 7", "Easy", 1, 0}, s.log)["result"], "lose");
 }
 
 }  // namespace

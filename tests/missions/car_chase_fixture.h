@@ -1,6 +1,7 @@
 #pragma once
 // A car chase scene as shipped ("Mission 7" or "Mission 13"), loaded headless with the real
-// registrations and assets, a data folder of its own and the mission's steps collected.
+// registrations and assets, a data folder of its own, the run report's log and the mission's steps
+// collected.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/registration.h"
+#include "app/report/battle_log.h"
 #include "battle/level.h"
 #include "battle/level_fixture.h"
 #include "core/grenade_so.h"
@@ -85,6 +87,7 @@ class ChaseScene {
   }
 
   TestDataDir data_;
+  BattleLog log;  // what the run report is made of, from the scene's first object on
   ink::World world;
   bool loaded = false;
   CarScenario* ride = nullptr;
