@@ -40,6 +40,12 @@ void CarSpawner::Start() { StartRoutine("schedule", Spawn()); }
 
 void CarSpawner::Update() { timeGame += ink::Time::DeltaTime(); }
 
+// A roadblock outliving the schedule must not call back into it.
+void CarSpawner::OnDestroy() {
+  arrived_.Disconnect();
+  destroyed_.Disconnect();
+}
+
 void CarSpawner::OnDie(const DamagerArgs& args) {
   if (dynamic_cast<const Enemy*>(args.Owner.Get())) IsStop = false;
 }

@@ -48,6 +48,7 @@ class CarSpawner : public ink::Component, public MissionWiring {
   void OnEnable() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   std::vector<std::string> WiringProblems() const override;
 
