@@ -11,6 +11,11 @@ void ObstacleEnemy::Describe(ink::TypeBuilder<ObstacleEnemy>& t) {
   t.Field("speed", &ObstacleEnemy::speed);
 }
 
+void ObstacleEnemy::Awake() {
+  endPoint = GetTransform().Position();
+  Box::Init();
+}
+
 void ObstacleEnemy::Init(const ink::GameObject* pointEnd) {
   endPoint = pointEnd ? pointEnd->GetTransform().Position() : GetTransform().Position();
   Box::Init();

@@ -25,6 +25,8 @@ class ObstacleEnemy : public Box {
   // Drives to the position of `pointEnd` (its own place when there is none), at full health.
   void Init(const ink::GameObject* pointEnd);
   void ApplyDamage(DamagerArgs args) override;
+  // Placed in a scene rather than sent: it stands where it is, at full health.
+  void Awake() override;
   void Update() override;
 
   bool Arrived() const { return onEndTransform; }
