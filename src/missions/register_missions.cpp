@@ -2,6 +2,11 @@
 
 #include "engine/object/registry.h"
 #include "missions/brief_mamager.h"
+#include "missions/car/car_enemy.h"
+#include "missions/car/car_scenario.h"
+#include "missions/car/car_spawner.h"
+#include "missions/car/obstacle_enemy.h"
+#include "missions/car/obstacle_spawner.h"
 #include "missions/hostages/hostage_collector.h"
 #include "missions/hostages/hostages_scenario.h"
 #include "missions/hostages/scenario_hostages_house.h"
@@ -33,6 +38,11 @@ void RegisterMissionComponents() {
   r.Register<ScenarioHostagesStart>("ScenarioHostagesStart");
   r.Register<ScenarioHostagesHouse>("ScenarioHostagesHouse");
   r.Register<ScenarioHostagesHouseEnd>("ScenarioHostagesHouseEnd");
+  r.Register<CarScenario>("CarScenario");
+  r.Register<CarSpawner>("CarSpawner");
+  r.Register<CarEnemy>("CarEnemy");
+  r.Register<ObstacleSpawner>("ObstacleSpawner");
+  r.Register<ObstacleEnemy>("ObstacleEnemy");
 }
 
 }  // namespace inkfront

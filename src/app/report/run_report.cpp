@@ -34,6 +34,9 @@ nlohmann::json MakeRunReport(const ink::World& world, const RunFacts& facts, con
   if (const Level* level = Level::Instance; log.Result().empty() && level && level->BattleEnded())
     r["result"] = level->currentGameResult == GameResult::Win ? "win" : "lose";
   if (const Level* level = Level::Instance) {
+    // A mission ends its battle through the result table alone, without the wave battle's events.
+    if (log.Result().empty() && level->BattleEnded())
+      r["result"] = level->currentGameResult == GameResult::Win ? "win" : "lose";
     r["kills"] = level->countKills;
     r["score"] = level->score;
     r["comboPoints"] = level->comboPoint;
