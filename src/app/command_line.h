@@ -13,10 +13,12 @@ struct CommandLine {
   bool version = false;
   bool headless = false;
   bool autoplay = false;
+  bool standStill = false;        // --stand-still: the bot plays but touches nothing
   bool validate = false;          // "inkfront validate": check every asset and exit
   std::string scene;              // empty: the first scene of the game
   std::optional<long long> frames;
   std::optional<int> levels;      // battles the campaign bot plays before the run ends
+  std::string campaign = "all";   // --campaign: the lists the campaign bot plays (all, destroyer, missions)
   std::optional<unsigned long long> seed;
   std::string dataDir;
   std::string assetsDir;
