@@ -16,6 +16,7 @@
 
 #include "engine/storage/temp_folder.h"
 #include "meta/save_data.h"
+#include "support/web_skip.h"
 
 extern char** environ;
 
@@ -62,9 +63,7 @@ nlohmann::json Report(const std::filesystem::path& path) { return nlohmann::json
 class SaveFileProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-#ifdef __EMSCRIPTEN__
-    GTEST_SKIP() << "a wasm program under node starts no processes and gets no signals";
-#endif
+    INK_SKIP_ON_WEB("a wasm program under node starts no processes and gets no signals");
   }
   std::vector<std::string> Headless(const std::string& scene) {
     return {"--headless", "--scene", scene, "--seed", "1", "--data-dir", folder_.path().string()};

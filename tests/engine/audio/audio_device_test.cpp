@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "support/web_skip.h"
 
 namespace ink {
 namespace {
@@ -32,6 +33,7 @@ class ScopedEnv {
 };
 
 TEST(AudioDevice, OpensWhateverTheDriverSettingAndFallsBackToDummy) {
+  INK_SKIP_ON_WEB("node has no sound device, and SDL without threads has no dummy one");
   Log::MuteEcho();
   struct Case { const char* driver; bool mustBeDummy; };
   const Case cases[] = {
@@ -66,6 +68,7 @@ TEST(AudioDevice, OpensWhateverTheDriverSettingAndFallsBackToDummy) {
 }
 
 TEST(AudioDevice, OpenAndCloseAreIdempotentAndOnlyOneDeviceOpens) {
+  INK_SKIP_ON_WEB("node has no sound device, and SDL without threads has no dummy one");
   Log::MuteEcho();
   AudioDevice device;
   device.Close();  // closing a closed device is harmless
@@ -86,6 +89,7 @@ TEST(AudioDevice, OpenAndCloseAreIdempotentAndOnlyOneDeviceOpens) {
 }
 
 TEST(AudioDevice, ListenerVolumeIsClampedAndKeptWhileClosed) {
+  INK_SKIP_ON_WEB("node has no sound device, and SDL without threads has no dummy one");
   AudioDevice device;
   device.SetListenerVolume(0.5f);
   ASSERT_TRUE(device.Open());

@@ -7,6 +7,7 @@
 
 #include "engine/audio/synth.h"
 #include "engine/base/log.h"
+#include "support/web_skip.h"
 
 namespace ink {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 class SoundPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    INK_SKIP_ON_WEB("node has no sound device, and SDL without threads has no dummy one");
     Log::MuteEcho();
     ASSERT_TRUE(device_.Open());
     SynthParams beep;

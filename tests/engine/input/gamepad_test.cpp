@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "input_fixture.h"
+#include "support/web_skip.h"
 
 namespace ink {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 class Gamepad : public test::InputTest {
  protected:
   void SetUp() override {
+    INK_SKIP_ON_WEB("node has no gamepad API");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) GTEST_SKIP() << "no controller support: " << SDL_GetError();
   }
   void TearDown() override { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); }

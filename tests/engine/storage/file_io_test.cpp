@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "engine/storage/temp_folder.h"
+#include "support/web_skip.h"
 
 namespace ink {
 namespace {
@@ -36,6 +37,7 @@ TEST(ReadWholeFile, ReadsEveryByteAndTellsMissingFromFailed) {
 
 // None of these may block or fill the memory: each comes back at once as Refused.
 TEST(ReadWholeFile, RefusesFifosDevicesAndFilesOverTheCap) {
+  INK_SKIP_ON_WEB("node's file layer reads a FIFO as a file (a browser has neither)");
   TempFolder folder;
   ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
   std::filesystem::create_symlink("/dev/zero", folder / "zero");
@@ -59,6 +61,7 @@ TEST(ReadWholeFile, RefusesFifosDevicesAndFilesOverTheCap) {
 }
 
 TEST(RemoveStaleTemporaries, RemovesOnlyLeftoversOfProcessesThatAreGone) {
+  INK_SKIP_ON_WEB("no processes to start or look up");
   TempFolder folder;
   const std::string self = std::to_string(::getpid());
   const pid_t gone = testing::EndedProcessId();
@@ -99,6 +102,7 @@ TEST(WriteFileAtomic, FailsCleanlyWhenTheFolderCannotHoldIt) {
 // A write that runs out of room half way (here: the file size limit, which binds root too)
 // must leave the old file whole.
 TEST(WriteFileAtomic, KeepsTheOldFileWhenTheWriteBreaksOff) {
+  INK_SKIP_ON_WEB("no file size limit to break a write off");
   TempFolder folder;
   const auto target = folder / "save.json";
   ASSERT_TRUE(WriteFileAtomic(target, "old contents"));

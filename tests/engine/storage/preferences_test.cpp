@@ -7,6 +7,7 @@
 #include "engine/storage/data_dir.h"
 #include "engine/storage/preferences_json.h"
 #include "engine/storage/temp_folder.h"
+#include "support/web_skip.h"
 
 namespace ink {
 namespace {
@@ -133,6 +134,7 @@ TEST_F(PreferencesTest, UnreadableFileIsKeptAsideToo) {
 
 // A FIFO would block the game for ever and /dev/zero would fill the memory.
 TEST_F(PreferencesTest, AFifoOrADeviceInsteadOfTheFileIsKeptAsideWithoutBlocking) {
+  INK_SKIP_ON_WEB("node's file layer reads a FIFO as a file (a browser has neither)");
   for (const bool fifo : {true, false}) {
     Preferences::Reload();
     std::filesystem::remove(File());
@@ -151,6 +153,7 @@ TEST_F(PreferencesTest, AFifoOrADeviceInsteadOfTheFileIsKeptAsideWithoutBlocking
 }
 
 TEST_F(PreferencesTest, LeftoversOfInterruptedWritesAreRemovedAtFirstUse) {
+  INK_SKIP_ON_WEB("no processes to start or look up");
   const std::string leftover = "preferences.json.tmp-" + std::to_string(testing::EndedProcessId()) + "-4";
   WriteText(folder_ / leftover, "{\"version\": 1, \"val");
   WriteText(File(), R"({"version": 1, "values": {"music": 30}})");
