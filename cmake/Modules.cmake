@@ -50,7 +50,7 @@ function(ink_tests name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   ink_warnings(${name})
   if(EMSCRIPTEN)
-    ink_web_node_program(${name})
+    ink_web_test_program(${name})
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}

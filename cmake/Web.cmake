@@ -18,6 +18,13 @@ function(ink_web_node_program target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/node_env.js)
 endfunction()
 
+# A test program: linked with fewer optimisation passes (the objects are optimised all the same),
+# which saves most of each link's time.
+function(ink_web_test_program target)
+  ink_web_node_program(${target})
+  target_link_options(${target} PRIVATE -O1)
+endfunction()
+
 # The page: inkfront.js, inkfront.wasm and inkfront.data (the assets and the fonts the page needs)
 # in page/, next to which scripts/build-web puts web/index.html.
 function(ink_web_page target)

@@ -16,6 +16,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/file_io.h"
 #include "support/temp_dir.h"
+#include "support/web_skip.h"
 
 namespace inkfront {
 namespace {
@@ -91,6 +92,7 @@ TEST(Replay, ARecordingThatCannotBePlayedIsRefusedNamingTheFileAndPlace) {
 }
 
 TEST(ProgramEnvironment, AMissingOrSharedRuntimeFolderIsReplacedByAPrivateOneAndAGoodOneKept) {
+  INK_SKIP_ON_WEB("a page has no runtime folder to prepare");
   const char* before = std::getenv("XDG_RUNTIME_DIR");
   const std::string saved = before ? before : "";
   ink::test::TempDir dir;

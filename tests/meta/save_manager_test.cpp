@@ -24,6 +24,7 @@
 #include "meta/game_data.h"
 #include "meta/gameplay_manager.h"
 #include "meta/save_data.h"
+#include "support/web_skip.h"
 
 namespace inkfront {
 namespace {
@@ -328,6 +329,7 @@ TEST_F(SaveManagerTest, ADamagedFileWithoutABackupLeavesTheStartProfileAndIsKept
 
 // A FIFO would block the start for ever, /dev/zero would fill the memory, a huge file likewise.
 TEST_F(SaveManagerTest, AFifoADeviceOrAHugeFileInsteadOfTheSaveIsKeptAsideWithoutBlocking) {
+  INK_SKIP_ON_WEB("node's file layer reads a FIFO as a file (a browser has neither)");
   const std::string good = GoodText(700, 10);
   for (const char* what : {"fifo", "device", "huge"}) {
     std::filesystem::remove(File());

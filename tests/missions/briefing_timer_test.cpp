@@ -86,7 +86,9 @@ TEST_F(Briefing, TwentyCharactersAreTypedOverOneSecondHeldOneSecondThenClosed) {
   Start({"aaaaaaaaaabbbbbbbbbb"});
   EXPECT_TRUE(Up());
   EXPECT_EQ(brief->currentIndexBrief, 1);
+#ifndef __EMSCRIPTEN__  // the web build's tests run under node, which has no sound device
   EXPECT_TRUE(brief->textMachine->IsPlaying());
+#endif
   struct Moment {
     float at;  // seconds since the message started
     std::string text;
