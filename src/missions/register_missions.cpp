@@ -2,6 +2,11 @@
 
 #include "engine/object/registry.h"
 #include "missions/brief_mamager.h"
+#include "missions/shop/shop_scenario.h"
+#include "missions/shop/shoper_product.h"
+#include "missions/shop/shoper_trigger.h"
+#include "missions/shop/shoper_view.h"
+#include "missions/survival/survival_scenario.h"
 #include "missions/timer.h"
 
 namespace inkfront {
@@ -11,6 +16,11 @@ void RegisterMissionComponents() {
   if (r.Find("BriefMamager")) return;
   r.Register<BriefMamager>("BriefMamager");
   r.Register<Timer>("Timer");
+  r.Register<SurvivalScenario>("SurvivalScenario");
+  r.Register<ShopScenario>("ShopScenario");
+  r.Register<ShoperTrigger>("ShoperTrigger");
+  r.Register<ShoperView>("ShoperView");
+  r.Register<ShoperProduct>("ShoperProduct");
 }
 
 }  // namespace inkfront
