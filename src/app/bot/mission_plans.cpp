@@ -1,10 +1,19 @@
 // The mission plans the bot asks, one line per mission family; the first with a goal wins.
 #include "app/bot/mission_plan.h"
 
+#include "core/weapon_so.h"
+
 namespace inkfront {
+
+float WeaponFirepower(const WeaponSO& weapon) { return static_cast<float>(weapon.Damage) * weapon.ShotsPerMinute; }
+
+std::unique_ptr<MissionPlan> MakeSurvivalPlan();
+std::unique_ptr<MissionPlan> MakeShopPlan();
 
 std::vector<std::unique_ptr<MissionPlan>> MakeMissionPlans() {
   std::vector<std::unique_ptr<MissionPlan>> plans;
+  plans.push_back(MakeSurvivalPlan());
+  plans.push_back(MakeShopPlan());
   return plans;
 }
 

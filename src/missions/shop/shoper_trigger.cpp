@@ -2,7 +2,6 @@
 
 #include "creatures/player.h"
 #include "engine/physics/collider2d.h"
-#include "missions/mission_log.h"
 
 namespace inkfront {
 
@@ -15,7 +14,6 @@ void ShoperTrigger::Send(ink::Collider2D& other, bool entered) {
   // The player's own body, not its hit areas: one notice per visit.
   auto* player = other.Owner().GetComponent<Player>();
   if (!player) return;
-  MissionLog::Step(entered ? "stand entered" : "stand left", std::string(ink::EnumName(thisShoperType)));
   eventOnTriggered(thisShoperType, player, entered);
 }
 
