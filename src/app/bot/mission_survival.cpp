@@ -1,7 +1,8 @@
-// The bot in a survival level: it fights each wave as any battle. With both guns dry it runs to a
-// landed ammunition crate, or keeps away from the zombies until one comes down. When the
-// wave-cleared window comes up it first picks up any crate it can use, then confirms and starts the
-// next wave through the window's own buttons.
+// The bot in a survival level: it fights each wave as any battle (under unlimited ammunition it
+// fires on with an empty magazine while the reserve lasts). With both guns dry it runs to a landed
+// ammunition crate, or keeps away from the zombies until one comes down. When the wave-cleared
+// window comes up it first picks up any crate it can use, then confirms and starts the next wave
+// through the window's own buttons.
 #include <cmath>
 
 #include "app/bot/mission_plan.h"
@@ -73,8 +74,16 @@ class SurvivalPlan final : public MissionPlan {
       else return std::nullopt;
       return goal;
     }
+    if (!player.Gun) return std::nullopt;
+    const MagazinePtr& magazine = player.Gun->GetMagazine();
+    // Under unlimited ammunition an empty magazine still fires while the reserve holds anything:
+    // it holds its ground and shoots.
+    if (player.Gun->LocalInfiniteAmmo && !Dry(magazine)) {
+      if (magazine->CurrentAmmo > 0) return std::nullopt;
+      return goal;
+    }
     const bool secondDry = !player.gunSecond || !player.gunSecond->SecondGun() || Dry(player.gunSecond->GetMagazine());
-    if (!player.Gun || player.Gun->LocalInfiniteAmmo || !Dry(player.Gun->GetMagazine()) || !secondDry) return std::nullopt;
+    if (!Dry(magazine) || !secondDry) return std::nullopt;
     if (const AirDrop* crate = NearestCrate(world, x, [](AirType k) { return k == AirType::Ammo; })) {
       goal.x = crate->GetTransform().Position().x;
       return goal;
