@@ -71,6 +71,10 @@ bool MissionRun::PlayToTable(float seconds) {
   return false;
 }
 
-bool MissionRun::Saw(const std::string& step) const { return std::find(steps.begin(), steps.end(), step) != steps.end(); }
+bool MissionRun::Saw(const std::string& entry) const { return std::find(steps.begin(), steps.end(), entry) != steps.end(); }
+
+bool MissionRun::SawStep(const std::string& step) const {
+  return std::any_of(steps.begin(), steps.end(), [&](const std::string& s) { return s.rfind(step + ":", 0) == 0; });
+}
 
 }  // namespace inkfront::test

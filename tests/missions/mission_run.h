@@ -18,8 +18,10 @@ struct MissionRun {
   // stops and leaves the table unshown); true when the table came up.
   bool PlayToTable(float seconds);
   void Play(int frames);
-  // Steps announced so far, "step:detail".
-  bool Saw(const std::string& step) const;
+  // Whether the step was announced: `entry` is "step:detail".
+  bool Saw(const std::string& entry) const;
+  // Whether the step was announced, with any detail.
+  bool SawStep(const std::string& step) const;
 
   ink::World world;
   bool loaded = false;
