@@ -217,6 +217,16 @@ TEST_F(FieldShop, TheWindowHoldsThePlayerAndOnEasyOnlyTheBattle) {
   }
 }
 
+TEST_F(FieldShop, AWindowLeftOpenWhenTheBattleEndsClosesAndFreesThePlayer) {
+  GameplayManager::SetCurrentDifficultyType(DifficultyType::Medium);
+  shop->player = player;
+  view->OpenShop();
+  ASSERT_TRUE(Level::Instance->ShowResultTable(GameResult::Lose, 3));
+  run.Play(1);
+  EXPECT_FALSE(view->ShopOpen());
+  EXPECT_TRUE(player->IsMovable());
+}
+
 TEST_F(FieldShop, WeaponCardsShowTheWeaponTheyCarry) {
   ShoperProduct* rifle = Product(ShoperType::Weapon, "rifle_assault");
   ASSERT_NE(rifle, nullptr);

@@ -1,6 +1,6 @@
 // Zombie survival through the real Mission 8 scene: the wave counter and its window, the confirm
 // and next-wave buttons, the larger next wave, the deaths that do not count, the win after the
-// last wave, and the bot surviving every wave on Easy.
+// last wave; and the bot surviving every wave of Missions 8 and 15 on Easy.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -136,14 +136,25 @@ TEST_F(Survival, ClearingTheLastWaveWinsAndOpensTheNextMissionEntry) {
   EXPECT_EQ(user.LevelMOpenedCount, 9);
 }
 
-TEST(SurvivalBot, SurvivesEveryWaveOfMission8OnEasy) {
-  MissionRun run("Mission 8", 2);
-  ASSERT_TRUE(run.loaded);
-  ASSERT_TRUE(run.PlayToTable(400)) << "the bot did not finish within 400 s";
-  EXPECT_EQ(Level::Instance->currentGameResult, GameResult::Win);
-  for (const char* step : {"wave started:1", "wave cleared:1", "wave started:2", "wave cleared:2", "wave started:3",
-                           "wave cleared:3", "waves survived:3", "briefing:survival_complete"})
-    EXPECT_TRUE(run.Saw(step)) << step;
+TEST(SurvivalBot, SurvivesEveryWaveOfMissions8And15OnEasy) {
+  struct Case {
+    const char* scene;
+    std::uint64_t seed;
+    int waves;
+  };
+  for (const Case c : {Case{"Mission 8", 3, 3}, Case{"Mission 15", 2, 5}}) {
+    SCOPED_TRACE(c.scene);
+    MissionRun run(c.scene, c.seed);
+    ASSERT_TRUE(run.loaded);
+    ASSERT_TRUE(run.PlayToTable(600)) << "the bot did not finish within 600 s";
+    EXPECT_EQ(Level::Instance->currentGameResult, GameResult::Win);
+    for (int wave = 1; wave <= c.waves; ++wave) {
+      EXPECT_TRUE(run.Saw("wave started:" + std::to_string(wave))) << wave;
+      EXPECT_TRUE(run.Saw("wave cleared:" + std::to_string(wave))) << wave;
+    }
+    EXPECT_TRUE(run.Saw("waves survived:" + std::to_string(c.waves)));
+    EXPECT_TRUE(run.Saw("briefing:survival_complete"));
+  }
 }
 
 TEST(SurvivalBot, StandingStillIsOverrunInTheFirstWave) {

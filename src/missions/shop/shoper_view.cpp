@@ -70,6 +70,10 @@ void ShoperView::OnEventTrigger(ShoperType type, Player* player, bool state) {
   }
 }
 
+void ShoperView::Update() {
+  if (ShopOpen() && Level::Instance && Level::Instance->BattleEnded()) CloseShop();
+}
+
 bool ShoperView::ShopOpen() const { return shopWindow && shopWindow->ActiveSelf(); }
 
 void ShoperView::OpenShop() {

@@ -38,6 +38,9 @@ class ShoperView : public ink::Component {
   void OnEventTrigger(ShoperType type, Player* player, bool state);
 
   void OnEnable() override;
+  // A battle that ends while the window is open (a death on Medium or Hard) closes it, so the
+  // result table is not hidden behind it.
+  void Update() override;
 };
 
 }  // namespace inkfront
