@@ -7,11 +7,13 @@ namespace inkfront {
 
 float WeaponFirepower(const WeaponSO& weapon) { return static_cast<float>(weapon.Damage) * weapon.ShotsPerMinute; }
 
-std::unique_ptr<MissionPlan> MakeSurvivalPlan();
-std::unique_ptr<MissionPlan> MakeShopPlan();
+std::unique_ptr<MissionPlan> MakeCarChasePlan();  // mission_car.cpp
+std::unique_ptr<MissionPlan> MakeSurvivalPlan();  // mission_survival.cpp
+std::unique_ptr<MissionPlan> MakeShopPlan();      // mission_shop.cpp
 
 std::vector<std::unique_ptr<MissionPlan>> MakeMissionPlans() {
   std::vector<std::unique_ptr<MissionPlan>> plans;
+  plans.push_back(MakeCarChasePlan());
   plans.push_back(MakeSurvivalPlan());
   plans.push_back(MakeShopPlan());
   return plans;
