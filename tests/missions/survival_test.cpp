@@ -136,6 +136,20 @@ TEST_F(Survival, ClearingTheLastWaveWinsAndOpensTheNextMissionEntry) {
   EXPECT_EQ(user.LevelMOpenedCount, 9);
 }
 
+TEST_F(Survival, ValidateNamesAMissingSpawnerAndAWinTheLevelWouldPreempt) {
+  EXPECT_TRUE(survival->WiringProblems().empty());
+  EXPECT_EQ(survival->BriefSteps(), 1);
+  Level::Instance->additionalVictoryConditions = false;
+  survival->enemySpawner = nullptr;
+  const std::vector<std::string> problems = survival->WiringProblems();
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("has no enemySpawner"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[1].find("additionalVictoryConditions"), std::string::npos) << problems[1];
+  survival->wavesToWin = 0;  // endless: no win of its own, nothing to pre-empt
+  EXPECT_EQ(survival->WiringProblems().size(), 1u);
+  EXPECT_EQ(survival->BriefSteps(), 0);
+}
+
 TEST(SurvivalBot, SurvivesEveryWaveOfMissions8And15OnEasy) {
   struct Case {
     const char* scene;
