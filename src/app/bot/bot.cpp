@@ -11,6 +11,7 @@
 #include "meta/gameplay_manager.h"
 #include "weapons/box_standart.h"
 #include "weapons/gun.h"
+#include "weapons/infinite_ammo.h"
 #include "weapons/weapon_droped.h"
 
 namespace inkfront {
@@ -118,7 +119,9 @@ void Bot::Step(ink::World& world) {
   const int side = dx >= 0 ? 1 : -1;
   Gun* gun = player->Gun.Get();
   const MagazinePtr magazine = gun ? gun->GetMagazine() : nullptr;
-  const bool empty = magazine && magazine->CurrentAmmo <= 0;
+  // Under unlimited ammunition an empty magazine still fires: no reload, no swap.
+  const bool infinite = gun && (gun->LocalInfiniteAmmo || InfiniteAmmo::Battle());
+  const bool empty = magazine && magazine->CurrentAmmo <= 0 && !infinite;
   const bool canTap = sinceAction_ >= kTapSpacing;
   UserSO& user = GameplayManager::User();
 
@@ -165,7 +168,7 @@ void Bot::Step(ink::World& world) {
   if (user.MedSo && user.MedSo->Amount > 0 && static_cast<float>(player->Health.CurrentValue()) < tuning_.healBelow * fullHealth) {
     Tap("Heal");
     ++record_.heals;
-  } else if (magazine && magazine->CurrentAmmoTotal > 0 && !gun->IsReload() && !magazine->IsFull() &&
+  } else if (magazine && !infinite && magazine->CurrentAmmoTotal > 0 && !gun->IsReload() && !magazine->IsFull() &&
              (empty || (distance > tuning_.fireRange && magazine->CurrentAmmo * 3 < magazine->startAmmo))) {
     // Empty, or low with nobody in range: a quiet moment is the time to reload.
     Tap("Reload");
