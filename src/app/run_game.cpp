@@ -16,6 +16,7 @@
 #include "app/report/battle_log.h"
 #include "app/replay/run_recording.h"
 #include "app/report/run_report.h"
+#include "battle/level.h"
 #include "engine/app/application.h"
 #include "engine/app/url_opener.h"
 #include "engine/base/log.h"
@@ -37,6 +38,7 @@ namespace {
 constexpr const char* kMenuScene = "Menu";
 // Ten minutes of game time at 60 frames a second.
 constexpr long long kCampaignFramesPerBattle = 10LL * 60 * 60;
+constexpr int kFramesAfterTable = 3 * 60;
 }  // namespace
 
 int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
@@ -88,6 +90,15 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
     if (!o.frames) app.frames = static_cast<long long>(options.levels) * kCampaignFramesPerBattle;
   } else if (o.autoplay) {
     bot = std::make_shared<Bot>();
+    // Headless, one battle is played out: until its result table has been up a few seconds
+    // (what still happens then belongs in the report), within the same ceiling.
+    if (!o.frames && app.headless) {
+      app.frames = kCampaignFramesPerBattle;
+      app.afterFrame = [tableFrames = 0](ink::World&) mutable {
+        if (Level::Instance && Level::Instance->TableShown()) ++tableFrames;
+        return tableFrames < kFramesAfterTable;
+      };
+    }
   }
   if (bot || campaign || !o.keys.empty()) {
     app.beforeFrame = [bot, campaign, keys = o.keys, frame = 0LL](ink::World& w) mutable {

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "adverts/analytics.h"
+#include "battle/air/air_srop_spawner.h"
+#include "battle/air/bobmardment.h"
+#include "battle/air/helicopter_spawner.h"
 #include "battle/level.h"
 #include "battle/level_reward.h"
 #include "battle/level_text.h"
@@ -74,6 +77,10 @@ void Level::StopSpawners() {
   ink::World& world = Owner().GetWorld();
   for (Spawner* spawner : world.FindObjectsOfType<Spawner>(true)) spawner->StopSpawning();
   for (SpawnerPosition* ambush : world.FindObjectsOfType<SpawnerPosition>(true)) ambush->Disarm();
+  // Help and harm from the air end with the battle too.
+  for (AirSropSpawner* drops : world.FindObjectsOfType<AirSropSpawner>(true)) drops->Stop();
+  for (Bobmardment* strike : world.FindObjectsOfType<Bobmardment>(true)) strike->Stop();
+  for (HelicopterSpawner* raids : world.FindObjectsOfType<HelicopterSpawner>(true)) raids->Stop();
 }
 
 void Level::SetUpResultButton() {
