@@ -38,7 +38,7 @@ namespace {
 constexpr const char* kMenuScene = "Menu";
 // Ten minutes of game time at 60 frames a second.
 constexpr long long kCampaignFramesPerBattle = 10LL * 60 * 60;
-constexpr int kFramesAfterTable = 3 * 60;
+constexpr int kFramesAfterTable = 8 * 60;  // room for the doubled reward's advert
 }  // namespace
 
 int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {

@@ -123,6 +123,7 @@ class Level : public ink::Component {
   void X2Reward();
   bool BattleEnded() const { return ended_; }
   bool TableShown() const { return tableShown_; }
+  bool RewardDoubled() const { return doubled_; }
 
   // Pause (level_pause.cpp).
   void Pause();

@@ -52,7 +52,7 @@ void ExpectReportAndProfileAgree(const nlohmann::json& r, const std::string& run
   EXPECT_EQ(after["keys"].get<int>(), before["keys"].get<int>() + keys) << run << ": a won campaign level gives a key";
 }
 
-TEST(CampaignBot, ThreeBattlesThroughTheMenuAddUpInTheReportAndTheProfile) {
+TEST(CampaignBot, ThreeBattlesThroughTheMenuWithEveryWinDoubledAddUpInTheReportAndTheProfile) {
   const nlohmann::json r = RunCampaign({"--levels", "3", "--seed", "1"});
   ExpectReportAndProfileAgree(r, "easy");
   EXPECT_FALSE(r.contains("campaignStopped")) << r["campaignStopped"];
@@ -62,11 +62,16 @@ TEST(CampaignBot, ThreeBattlesThroughTheMenuAddUpInTheReportAndTheProfile) {
   EXPECT_EQ(battles[0]["scene"], "Training") << "a new player starts in the training level";
   // The bot takes the first open level it has not won: after Training, Destroyer 1, then 2.
   EXPECT_EQ(battles[1]["scene"], "Destroyer 1");
-  int destroyerWins = 0;
+  int destroyerWins = 0, wins = 0;
   for (const auto& b : battles) {
     EXPECT_EQ(b["difficulty"], "Easy");
     if (b["result"] == "Win" && b["type"] == "Destroyer") ++destroyerWins;
+    if (b["result"] == "Win") ++wins;
+    // The house advert is ready on the result table of a win: the bot watches it and the table
+    // credits the reward twice (the profile check above adds the doubled amounts up).
+    EXPECT_EQ(b["doubled"], b["result"] == "Win") << b["scene"];
   }
+  EXPECT_EQ(r["bot"]["rewardsDoubled"], wins);
   if (battles[1]["result"] == "Win") {
     EXPECT_EQ(battles[2]["scene"], "Destroyer 2");
   }

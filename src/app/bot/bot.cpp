@@ -99,7 +99,7 @@ void Bot::Step(ink::World& world) {
   for (const std::string& a : tapped_) ink::Input::InjectAction(a, false);
   tapped_.clear();
   ReleasePointer();
-  if (HandleOffer(world)) return;
+  if (HandleOffer(world) || HandleResultTable(world)) return;
 
   Player* player = world.FindObjectOfType<Player>();
   if (!player || player->CurrentState() == StateCreature::Dead) {
@@ -213,7 +213,7 @@ std::string Bot::Summary() const {
          std::to_string(r.reloads) + " reloads, " + std::to_string(r.grenades) + " grenades, " +
          std::to_string(r.heals) + " heals, " + std::to_string(r.pickUps) + " pick-ups, " +
          std::to_string(r.crouchFrames) + " frames crouched, " + std::to_string(r.advertsStarted) + " adverts watched, " +
-         std::to_string(r.boosters) + " boosters";
+         std::to_string(r.boosters) + " boosters, " + std::to_string(r.doubled) + " rewards doubled";
 }
 
 }  // namespace inkfront
