@@ -40,6 +40,7 @@ bool Level::ShowResultTable(GameResult result, float timeDelay) {
                               std::string(ink::EnumName(LevelData.Type)) + " " + LevelData.SceneName,
                               LevelData.Number);
   currentGameResult = result;
+  StopAirSupport();  // nothing more falls from the sky once the battle is decided
   if (result == GameResult::Lose && LevelData.Type == TypeLevel::Mission) EventMissionLose();
   if (result == GameResult::Win) {
     UserSO& user = GameplayManager::User();
@@ -77,7 +78,12 @@ void Level::StopSpawners() {
   ink::World& world = Owner().GetWorld();
   for (Spawner* spawner : world.FindObjectsOfType<Spawner>(true)) spawner->StopSpawning();
   for (SpawnerPosition* ambush : world.FindObjectsOfType<SpawnerPosition>(true)) ambush->Disarm();
-  // Help and harm from the air end with the battle too.
+  StopAirSupport();
+}
+
+void Level::StopAirSupport() {
+  if (!OwnerPtr()) return;
+  ink::World& world = Owner().GetWorld();
   for (AirSropSpawner* drops : world.FindObjectsOfType<AirSropSpawner>(true)) drops->Stop();
   for (Bobmardment* strike : world.FindObjectsOfType<Bobmardment>(true)) strike->Stop();
   for (HelicopterSpawner* raids : world.FindObjectsOfType<HelicopterSpawner>(true)) raids->Stop();

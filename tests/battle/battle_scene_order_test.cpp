@@ -162,7 +162,7 @@ TEST(BattleSceneOrder, OpeningTheResultTableStopsEverySpawnerOfTheScene) {
   EXPECT_EQ(ambushObject->ChildCount(), 0) << "a disarmed ambush springs no more";
 }
 
-TEST(BattleSceneOrder, OpeningTheResultTableEndsAirDropsStrikesRaidsAndTheirWarnings) {
+TEST(BattleSceneOrder, TheBattleDecidedEndsAirDropsStrikesRaidsAndTheirWarningsBeforeItsTableOpens) {
   SceneBattle b(Order::HudFirst);
   auto place = [&](const char* path) { return ink::SceneLoader::Instantiate(b.world, path); };
   auto* drops = place("Prefabs/Battle/air drops")->GetComponentInChildren<AirSropSpawner>(true);
@@ -181,12 +181,11 @@ TEST(BattleSceneOrder, OpeningTheResultTableEndsAirDropsStrikesRaidsAndTheirWarn
   ASSERT_GE(raidCount, 1);
   ASSERT_EQ(salvos, 0);
   ASSERT_TRUE(strike->notif->ActiveSelf()) << "the strike's warning shows";
-  b.level->ShowResultTable(GameResult::Win, 0);
-  b.Frames(2);
-  ASSERT_TRUE(b.level->TableShown());
+  b.level->ShowResultTable(GameResult::Win, 3);  // the last kill: the table follows 3 s later
   const int cratesAtTable = crates, raidsAtTable = raidCount;
   b.Frames(1200);
-  EXPECT_EQ(crates, cratesAtTable) << "no crate falls under the result table, not even one announced";
+  ASSERT_TRUE(b.level->TableShown());
+  EXPECT_EQ(crates, cratesAtTable) << "no crate falls after the last kill, not even one announced";
   EXPECT_EQ(salvos, 0) << "the strike that was being announced never falls";
   EXPECT_EQ(raidCount, raidsAtTable);
   EXPECT_FALSE(strike->notif->ActiveSelf()) << "its warning went with it";
