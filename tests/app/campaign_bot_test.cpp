@@ -79,15 +79,20 @@ TEST(CampaignBot, ThreeBattlesThroughTheMenuWithEveryWinDoubledAddUpInTheReportA
   EXPECT_EQ(r["profileAfter"]["destroyerLevelsOpen"].get<int>(), std::max(3, destroyerWins + 1));
 }
 
-TEST(CampaignBot, LevelsCountsEveryBattleIncludingReplaysOfALostLevel) {
-  // On Medium the bot loses now and then, and a lost level's button plays it again.
+TEST(CampaignBot, LevelsCountsEveryBattleOnMediumAndALostLevelIsPlayedAgain) {
+  // A lost level's button plays it again, and the replay counts as a battle. Since unlimited
+  // ammunition no longer runs dry the bot seldom loses on Medium (none in these seeds), so the
+  // replay rule is checked wherever a loss happens.
   for (const char* seed : {"2", "4"}) {
     const nlohmann::json r = RunCampaign({"--levels", "6", "--seed", seed, "--difficulty", "medium"});
     ExpectReportAndProfileAgree(r, std::string("medium, seed ") + seed);
     ASSERT_EQ(r["battles"].size(), 6u) << seed;
-    for (const auto& b : r["battles"]) {
+    const nlohmann::json& battles = r["battles"];
+    for (std::size_t i = 0; i < battles.size(); ++i) {
+      const nlohmann::json& b = battles[i];
       if (b["type"] == "Other") continue;  // the first start's training runs at the menu's Easy
       EXPECT_EQ(b["difficulty"], "Medium") << seed << " " << b["scene"];
+      if (b["result"] == "Lose" && i + 1 < battles.size()) EXPECT_EQ(battles[i + 1]["scene"], b["scene"]) << seed;
     }
   }
 }
