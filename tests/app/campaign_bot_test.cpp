@@ -92,7 +92,9 @@ TEST(CampaignBot, LevelsCountsEveryBattleOnMediumAndALostLevelIsPlayedAgain) {
       const nlohmann::json& b = battles[i];
       if (b["type"] == "Other") continue;  // the first start's training runs at the menu's Easy
       EXPECT_EQ(b["difficulty"], "Medium") << seed << " " << b["scene"];
-      if (b["result"] == "Lose" && i + 1 < battles.size()) EXPECT_EQ(battles[i + 1]["scene"], b["scene"]) << seed;
+      if (b["result"] == "Lose" && i + 1 < battles.size()) {
+        EXPECT_EQ(battles[i + 1]["scene"], b["scene"]) << seed;
+      }
     }
   }
 }
