@@ -26,6 +26,7 @@ std::string UsageText() {
   --seed N               seed the game's random generator (same seed, same battle)
   --autoplay             a bot plays (from the menu: the campaign, through the menu's controls)
   --levels N             with --autoplay from the menu: stop after N battles
+  --stand-still          with --autoplay in a battle: the bot touches nothing (a mission lost by neglect)
   --screenshot FILE      write the last frame as a PNG
   --report FILE          write a JSON report of the run
   --record FILE          record the run's input (with seed, scene and difficulty) to FILE
@@ -63,6 +64,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--stand-still") {
+      o.standStill = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "validate" && i == 0) {

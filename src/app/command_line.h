@@ -13,6 +13,7 @@ struct CommandLine {
   bool version = false;
   bool headless = false;
   bool autoplay = false;
+  bool standStill = false;        // --stand-still: the bot plays but touches nothing
   bool validate = false;          // "inkfront validate": check every asset and exit
   std::string scene;              // empty: the first scene of the game
   std::optional<long long> frames;

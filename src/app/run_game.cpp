@@ -89,7 +89,9 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
     // Until the battles are played, with a generous ceiling for a bot that cannot win.
     if (!o.frames) app.frames = static_cast<long long>(options.levels) * kCampaignFramesPerBattle;
   } else if (o.autoplay) {
-    bot = std::make_shared<Bot>();
+    Bot::Tuning tuning;
+    tuning.standStill = o.standStill;
+    bot = std::make_shared<Bot>(tuning);
     // Headless, one battle is played out: until its result table has been up a few seconds
     // (what still happens then belongs in the report), within the same ceiling.
     if (!o.frames && app.headless) {

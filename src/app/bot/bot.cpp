@@ -1,4 +1,5 @@
 #include "app/bot/bot.h"
+#include "app/bot/mission_plan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,13 +18,17 @@
 namespace inkfront {
 
 namespace {
-constexpr float kTapSpacing = 0.25f;  // seconds between two taps of action buttons
-
 bool Kills(const Gun& gun, const std::string& tag) {
   return std::find(gun.TagsKill.begin(), gun.TagsKill.end(), tag) != gun.TagsKill.end();
 }
 float Firepower(const WeaponSO& w) { return static_cast<float>(w.Damage) * w.ShotsPerMinute; }
 }  // namespace
+
+Bot::Bot() = default;
+Bot::Bot(Tuning tuning) : tuning_(tuning) {}
+Bot::~Bot() = default;
+Bot::Bot(Bot&&) noexcept = default;
+Bot& Bot::operator=(Bot&&) noexcept = default;
 
 bool Bot::Holding(ink::Key key) const { return std::find(held_.begin(), held_.end(), key) != held_.end(); }
 
@@ -99,6 +104,7 @@ void Bot::Step(ink::World& world) {
   for (const std::string& a : tapped_) ink::Input::InjectAction(a, false);
   tapped_.clear();
   ReleasePointer();
+  if (tuning_.standStill) return;
   if (HandleOffer(world) || HandleResultTable(world)) return;
 
   Player* player = world.FindObjectOfType<Player>();
@@ -107,6 +113,15 @@ void Bot::Step(ink::World& world) {
     return;
   }
   Creature* enemy = NearestEnemy(world, *player);
+  // A mission's goal comes first when it is urgent or nobody is in range to fight.
+  if (const std::optional<MissionGoal> goal = AskPlans(world, *player)) {
+    const bool inRange =
+        enemy && std::fabs(enemy->GetTransform().Position().x - player->GetTransform().Position().x) <= tuning_.fireRange;
+    if (goal->urgent || goal->stay || !inRange) {
+      PursueGoal(world, *player, *goal, enemy);
+      return;
+    }
+  }
   if (!enemy) {
     ReleaseAll();
     if (!GoForCrate(world, *player, true)) GoForBetterWeapon(world, *player);

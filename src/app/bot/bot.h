@@ -4,6 +4,8 @@
 // presses or lets go of keys through ink::Input's injection, so everything it does passes through
 // the same controls, bindings and rules a person's input does. Same seed, same battle.
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,9 @@ namespace inkfront {
 
 class BoxStandart;
 class Creature;
+class MissionPlan;
 class Player;
+struct MissionGoal;
 
 class Bot {
  public:
@@ -34,15 +38,20 @@ class Bot {
     float grenadeMin = 3.5f, grenadeMax = 9.0f;
     float grenadeEvery = 4.0f;     // seconds between grenades
     float healBelow = 0.5f;        // share of full health under which a med-kit is used
+    bool standStill = false;       // touches nothing: how a mission is lost by neglect
   };
 
   static constexpr float kOfferThinking = 1.0f;  // real seconds it reads the offer before choosing
   // Real seconds it waits for the doubling advert it started to end before giving up on it.
   static constexpr float kAdvertPatience = 20.0f;
   static constexpr float kAdvertWait = 3.0f;  // real seconds it waits for an advert to be ready
+  static constexpr float kTapSpacing = 0.25f;    // seconds between two taps of action buttons
 
-  Bot() = default;
-  explicit Bot(Tuning tuning) : tuning_(tuning) {}
+  Bot();
+  explicit Bot(Tuning tuning);
+  ~Bot();
+  Bot(Bot&&) noexcept;
+  Bot& operator=(Bot&&) noexcept;
 
   // Looks at `world` and injects this frame's input; call before the frame's input is read.
   void Step(ink::World& world);
@@ -82,8 +91,15 @@ class Bot {
   // Walks onto a landed supply crate it can use, when the field is clear or one lies within a
   // step (bot_boosters.cpp). True when it is on its way.
   bool GoForCrate(ink::World& world, const Player& player, bool fieldClear);
+  // The goal of the first mission plan that has one this frame (bot_mission.cpp).
+  std::optional<MissionGoal> AskPlans(ink::World& world, const Player& player);
+  // Walks to the goal, firing at `enemy` (may be null) when in range; once there, taps or presses
+  // what the goal names.
+  void PursueGoal(ink::World& world, const Player& player, const MissionGoal& goal, const Creature* enemy);
   // Presses a UI button with the pointer: down this frame, up the next.
   void Press(ink::World& world, const ink::GameObject& button);
+  // Taps a world object (a door) with the pointer, through the camera of the last frame drawn.
+  void TapWorld(ink::World& world, const ink::GameObject& target);
   void ReleasePointer();
   bool Holding(ink::Key key) const;
   void Hold(ink::Key key, bool down);
@@ -103,6 +119,8 @@ class Bot {
   int boosterWanted_ = -1;           // the booster it opened the panel for
   bool pointerDown_ = false;
   ink::Vec2 pointerAt_;
+  std::vector<std::unique_ptr<MissionPlan>> plans_;
+  bool plansMade_ = false;
 };
 
 }  // namespace inkfront

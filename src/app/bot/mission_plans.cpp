@@ -1,0 +1,14 @@
+// The mission plans the bot asks, one line per mission family; the first with a goal wins.
+#include "app/bot/mission_plan.h"
+
+namespace inkfront {
+
+std::unique_ptr<MissionPlan> MakeCarChasePlan();  // mission_car.cpp
+
+std::vector<std::unique_ptr<MissionPlan>> MakeMissionPlans() {
+  std::vector<std::unique_ptr<MissionPlan>> plans;
+  plans.push_back(MakeCarChasePlan());
+  return plans;
+}
+
+}  // namespace inkfront
