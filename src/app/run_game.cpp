@@ -14,6 +14,7 @@
 #include "app/key_script.h"
 #include "app/launch_clock.h"
 #include "app/report/battle_log.h"
+#include "battle/level.h"
 #include "app/replay/run_recording.h"
 #include "app/report/run_report.h"
 #include "battle/level.h"
@@ -84,6 +85,8 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
     CampaignBot::Options options;
     options.difficulty = GameplayManager::CurrentDifficultyType();
     options.levels = o.levels.value_or(1);
+    options.destroyer = o.campaign != "missions";
+    options.missions = o.campaign != "destroyer";
     campaign = std::make_shared<CampaignBot>(options);
     app.afterFrame = [campaign](ink::World&) { return !campaign->Finished(); };
     // Until the battles are played, with a generous ceiling for a bot that cannot win.
@@ -92,15 +95,14 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
     Bot::Tuning tuning;
     tuning.standStill = o.standStill;
     bot = std::make_shared<Bot>(tuning);
-    // Headless, one battle is played out: until its result table has been up a few seconds
-    // (what still happens then belongs in the report), within the same ceiling.
-    if (!o.frames && app.headless) {
-      app.frames = kCampaignFramesPerBattle;
-      app.afterFrame = [tableFrames = 0](ink::World&) mutable {
-        if (Level::Instance && Level::Instance->TableShown()) ++tableFrames;
-        return tableFrames < kFramesAfterTable;
-      };
-    }
+    // One battle: the run is over once its result table has been up a few seconds (the doubled
+    // reward's advert, and what still happens then, belong in the report). Headless without a
+    // frame count, the same ceiling as a campaign battle.
+    if (!o.frames && app.headless) app.frames = kCampaignFramesPerBattle;
+    app.afterFrame = [tableFrames = 0](ink::World&) mutable {
+      if (Level::Instance && Level::Instance->TableShown()) ++tableFrames;
+      return tableFrames < kFramesAfterTable;
+    };
   }
   if (bot || campaign || !o.keys.empty()) {
     app.beforeFrame = [bot, campaign, keys = o.keys, frame = 0LL](ink::World& w) mutable {

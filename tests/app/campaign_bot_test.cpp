@@ -79,6 +79,19 @@ TEST(CampaignBot, ThreeBattlesThroughTheMenuWithEveryWinDoubledAddUpInTheReportA
   EXPECT_EQ(r["profileAfter"]["destroyerLevelsOpen"].get<int>(), std::max(3, destroyerWins + 1));
 }
 
+TEST(CampaignBot, MissionListOnlyTakesTheMapsMissionPageAfterTraining) {
+  const nlohmann::json r = RunCampaign({"--levels", "3", "--seed", "1", "--campaign", "missions"});
+  ExpectReportAndProfileAgree(r, "missions");
+  const nlohmann::json& battles = r["battles"];
+  ASSERT_EQ(battles.size(), 3u);
+  EXPECT_EQ(battles[0]["scene"], "Training");
+  EXPECT_EQ(battles[1]["scene"], "Mission 1");
+  EXPECT_EQ(battles[1]["type"], "Mission");
+  EXPECT_EQ(battles[1]["result"], "Win");
+  EXPECT_EQ(battles[2]["scene"], "Mission 2");
+  EXPECT_EQ(r["profileAfter"]["destroyerLevelsOpen"], r["profileBefore"]["destroyerLevelsOpen"]);
+}
+
 TEST(CampaignBot, LevelsCountsEveryBattleOnMediumAndALostLevelIsPlayedAgain) {
   // A lost level's button plays it again, and the replay counts as a battle. Since unlimited
   // ammunition no longer runs dry the bot seldom loses on Medium (none in these seeds), so the
