@@ -126,6 +126,7 @@ class Level : public ink::Component {
   void X2Reward();
   bool BattleEnded() const { return ended_; }
   bool TableShown() const { return tableShown_; }
+  bool RewardDoubled() const { return doubled_; }
 
   // Pause (level_pause.cpp).
   void Pause();
@@ -155,8 +156,11 @@ class Level : public ink::Component {
   // Enemies still to come from the scene's position spawners (ambushes), counted among the
   // enemies left so that the battle is not won before they have sprung and fallen.
   std::int32_t AmbushEnemies() const;
-  // No spawner of the scene sends anything more (the result table is open).
+  // No spawner of the scene sends anything more (the result table is open), nor the air.
   void StopSpawners();
+  // No more air drops, air strikes or helicopter raids, and their warnings go (the battle is
+  // decided, or its table open).
+  void StopAirSupport();
   // When the waves have all been sent and fought off but ambushes the player never walked into
   // still hold counted enemies, those ambushes spring: the battle is finished by fighting them,
   // never left waiting for enemies that would not come.
