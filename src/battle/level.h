@@ -108,6 +108,8 @@ class Level : public ink::Component {
   void UpdateBodyCount(std::int32_t count);
   void UpdateWave(std::int32_t wave);
   void CreatureDie(const DamagerArgs& args);
+  // A spawner switched on during the battle (a mission's attack) brings this many more enemies.
+  void CountMoreEnemies(std::int32_t amount);
 
   // Hits and pick-ups (level_damage.cpp).
   void OnApplyDamage(const DamagerArgs& args);

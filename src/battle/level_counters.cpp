@@ -122,6 +122,11 @@ void Level::UpdateBodyCount(std::int32_t count) {
   Play(animationCombo, "Pulse");
 }
 
+void Level::CountMoreEnemies(std::int32_t amount) {
+  countEnemy += amount;
+  RefreshEnemies();
+}
+
 void Level::RefreshKills() { ShowLine(killsCount.Get(), lang_cash_kills + std::to_string(countKills)); }
 void Level::RefreshEnemies() { ShowLine(amountEnemyText.Get(), lang_cash_left + std::to_string(countEnemy)); }
 void Level::RefreshAllies() { ShowLine(amountAllyText.Get(), lang_cash_ally + std::to_string(countAlly)); }

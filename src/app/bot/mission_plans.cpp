@@ -3,8 +3,11 @@
 
 namespace inkfront {
 
+std::unique_ptr<MissionPlan> MakeBombsPlan();
+
 std::vector<std::unique_ptr<MissionPlan>> MakeMissionPlans() {
   std::vector<std::unique_ptr<MissionPlan>> plans;
+  plans.push_back(MakeBombsPlan());
   return plans;
 }
 
