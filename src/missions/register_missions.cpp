@@ -5,6 +5,12 @@
 #include "missions/bombs/train_scenario.h"
 #include "missions/bombs/zone_plant_bomb.h"
 #include "missions/brief_mamager.h"
+#include "missions/house/door.h"
+#include "missions/house/floor_house_scenario.h"
+#include "missions/house/house_end_scenario.h"
+#include "missions/house/house_scenario.h"
+#include "missions/house/house_scenario_start.h"
+#include "missions/house/unlocker_door.h"
 #include "missions/timer.h"
 
 namespace inkfront {
@@ -14,6 +20,12 @@ void RegisterMissionComponents() {
   if (r.Find("BriefMamager")) return;
   r.Register<BriefMamager>("BriefMamager");
   r.Register<Timer>("Timer");
+  r.Register<Door>("Door");
+  r.Register<UnlockerDoor>("UnlockerDoor");
+  r.Register<FloorHouseScenario>("FloorHouseScenario");
+  r.Register<HouseScenario>("HouseScenario");
+  r.Register<HouseScenarioStart>("HouseScenarioStart");
+  r.Register<HouseEndScenario>("HouseEndScenario");
   r.Register<BombDeffuseble>("BombDeffuseble");
   r.Register<ZonePlantBomb>("ZonePlantBomb");
   r.Register<TrainScenario>("TrainScenario");
