@@ -2,9 +2,13 @@
 
 #include "engine/object/registry.h"
 #include "missions/bombs/bomb_deffuseble.h"
+#include "missions/bombs/bomb_scenario.h"
 #include "missions/bombs/train_scenario.h"
 #include "missions/bombs/zone_plant_bomb.h"
 #include "missions/brief_mamager.h"
+#include "missions/documents/secret_document.h"
+#include "missions/documents/secret_document_step_two.h"
+#include "missions/documents/secret_documents_scenario.h"
 #include "missions/house/door.h"
 #include "missions/house/floor_house_scenario.h"
 #include "missions/house/house_end_scenario.h"
@@ -26,9 +30,13 @@ void RegisterMissionComponents() {
   r.Register<HouseScenario>("HouseScenario");
   r.Register<HouseScenarioStart>("HouseScenarioStart");
   r.Register<HouseEndScenario>("HouseEndScenario");
+  r.Register<BombScenario>("BombScenario");
   r.Register<BombDeffuseble>("BombDeffuseble");
   r.Register<ZonePlantBomb>("ZonePlantBomb");
   r.Register<TrainScenario>("TrainScenario");
+  r.Register<SecretDocument>("SecretDocument");
+  r.Register<SecretDocumentsScenario>("SecretDocumentsScenario");
+  r.Register<SecretDocumentStepTwo>("SecretDocumentStepTwo");
 }
 
 }  // namespace inkfront

@@ -4,10 +4,12 @@
 namespace inkfront {
 
 std::unique_ptr<MissionPlan> MakeBombsPlan();
+std::unique_ptr<MissionPlan> MakeDocumentsPlan();
 
 std::vector<std::unique_ptr<MissionPlan>> MakeMissionPlans() {
   std::vector<std::unique_ptr<MissionPlan>> plans;
   plans.push_back(MakeBombsPlan());
+  plans.push_back(MakeDocumentsPlan());
   return plans;
 }
 

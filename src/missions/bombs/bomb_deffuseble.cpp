@@ -1,7 +1,6 @@
 #include "missions/bombs/bomb_deffuseble.h"
 
 #include "battle/level.h"
-#include "creatures/player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene_loader.h"
@@ -10,14 +9,10 @@
 #include "engine/ui/image.h"
 #include "missions/brief_mamager.h"
 #include "missions/mission_log.h"
+#include "missions/player_body.h"
 #include "missions/timer.h"
 
 namespace inkfront {
-
-namespace {
-// The player's own body, not one of its hit areas: one entry and one exit per visit.
-bool IsPlayerBody(const ink::Collider2D& collider) { return collider.Owner().GetComponent<Player>() != nullptr; }
-}  // namespace
 
 void BombDeffuseble::Describe(ink::TypeBuilder<BombDeffuseble>& t) {
   t.Field("timeDiffuse", &BombDeffuseble::timeDiffuse)
@@ -73,7 +68,7 @@ void BombDeffuseble::Defuse() {
 }
 
 void BombDeffuseble::OnEndTimer() {
-  if (defused_ || exploded_) return;
+  if (defused_ || exploded_ || (Level::Instance && Level::Instance->BattleEnded())) return;
   exploded_ = true;
   isDef = false;
   if (progress) progress->SetActive(false);
