@@ -68,7 +68,9 @@ void BombDeffuseble::Defuse() {
 }
 
 void BombDeffuseble::OnEndTimer() {
-  if (defused_ || exploded_ || (Level::Instance && Level::Instance->BattleEnded())) return;
+  // After the result table of a battle lost otherwise (the player fell) the clock means nothing;
+  // the mission's own loss on this same end has not opened it yet.
+  if (defused_ || exploded_ || (Level::Instance && Level::Instance->TableShown())) return;
   exploded_ = true;
   isDef = false;
   if (progress) progress->SetActive(false);
