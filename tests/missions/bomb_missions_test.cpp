@@ -54,10 +54,10 @@ TEST(BombHouse, TenSecondsAtTheBombDefuseItWinsAndTheTimerNeverEnds) {
   m.PutPlayer(kBombX);
   EXPECT_TRUE(m.bomb->isDef);
   EXPECT_TRUE(m.bomb->progress->ActiveSelf());
-  m.Wait(9.8f);
+  m.Run(9.8f);
   EXPECT_FALSE(m.bomb->Defused());
   EXPECT_NEAR(m.Fill(), 0.02f, 0.02f);
-  m.Wait(0.3f);
+  m.Run(0.3f);
   EXPECT_TRUE(m.bomb->Defused());
   EXPECT_TRUE(m.Heard("bomb defused:Bomb"));
   EXPECT_FALSE(Timer::Instance->Owner().ActiveSelf());
@@ -65,7 +65,7 @@ TEST(BombHouse, TenSecondsAtTheBombDefuseItWinsAndTheTimerNeverEnds) {
   EXPECT_EQ(Level::Instance->currentGameResult, GameResult::Win);
   EXPECT_TRUE(Level::IsWin);
   EXPECT_EQ(m.BriefIndex(), 2);  // the completion message
-  m.Wait(3.5f);
+  m.Run(3.5f);
   EXPECT_EQ(m.timerEnds, 0);
   EXPECT_TRUE(Level::Instance->TableShown());
   EXPECT_FALSE(m.bomb->Exploded());
@@ -75,15 +75,15 @@ TEST(BombHouse, SteppingOutAfter9Point9SecondsNeedsAnotherFullTen) {
   BombHouse m;
   ASSERT_TRUE(m.loaded);
   m.PutPlayer(kBombX);
-  m.Wait(9.9f);
+  m.Run(9.9f);
   m.PutPlayer(78);  // one step out...
   EXPECT_FALSE(m.bomb->isDef);
   EXPECT_FLOAT_EQ(m.Fill(), 1);
   EXPECT_FLOAT_EQ(m.bomb->timeDiffuse, 0);
   m.PutPlayer(kBombX);  // ...and back in
-  m.Wait(9.8f);
+  m.Run(9.8f);
   EXPECT_FALSE(m.bomb->Defused());
-  m.Wait(0.3f);
+  m.Run(0.3f);
   EXPECT_TRUE(m.bomb->Defused());
 }
 
@@ -99,7 +99,7 @@ TEST(BombHouse, TheTimerRunningOutLosesWhetherTheBombIsInReachOrNot) {
     ASSERT_TRUE(m.loaded);
     m.PutPlayer(c.floor == std::string("Roof") ? -7 : 75, c.floor, kFloors);
     Timer::Instance->Reset(0.3f);
-    m.Wait(0.6f);
+    m.Run(0.6f);
     EXPECT_EQ(m.timerEnds, 1);
     EXPECT_TRUE(m.Heard(c.step));
     EXPECT_EQ(m.bomb->Exploded(), c.bombGoesOff);
@@ -178,7 +178,7 @@ TEST(TrainBomb, NothingStartsBeforeThePlantAndOnlyAListedTagPlantsOnce) {
   Train m;
   ASSERT_TRUE(m.loaded);
   ASSERT_NE(m.zone, nullptr);
-  m.Wait(5);
+  m.Run(5);
   EXPECT_FALSE(Timer::Instance->Owner().ActiveSelf());
   EXPECT_FALSE(m.Object("Attack Spawner")->ActiveSelf());
   EXPECT_FALSE(m.Object("Hold Label")->ActiveSelf());
@@ -220,7 +220,7 @@ TEST(TrainBomb, TheTimerEndHandsTheCameraToTheHelicopterThePlayerBoardsAndTheTab
   ASSERT_TRUE(m.loaded);
   m.PutPlayer(9.4f);
   Timer::Instance->Reset(0.2f);
-  m.Wait(0.5f);
+  m.Run(0.5f);
   ink::GameObject* helicopter = m.Object("Evacuation Helicopter");
   ink::GameObject& camera = CameraObserver::Instance->Owner();
   EXPECT_EQ(camera.Parent(), helicopter);
@@ -228,13 +228,13 @@ TEST(TrainBomb, TheTimerEndHandsTheCameraToTheHelicopterThePlayerBoardsAndTheTab
   EXPECT_TRUE(helicopter->GetComponent<ink::Animator>()->GetBool(TrainScenario::kFinalParameter));
   EXPECT_FALSE(m.Component<Spawner>("Attack Spawner")->isSpawned);
   EXPECT_NE(m.ThePlayer(), nullptr);
-  m.Wait(2.8f);  // just over 3 s after the end
+  m.Run(2.8f);  // just over 3 s after the end
   EXPECT_EQ(m.ThePlayer(), nullptr);
   EXPECT_TRUE(m.Heard("player evacuated:Player 1"));
   EXPECT_TRUE(Level::IsWin);
   EXPECT_EQ(Level::Instance->currentGameResult, GameResult::Win);
   EXPECT_FALSE(Level::Instance->TableShown());
-  m.Wait(3.1f);
+  m.Run(3.1f);
   EXPECT_TRUE(Level::Instance->TableShown());
 }
 

@@ -2,55 +2,33 @@
 // A shipped mission scene in a prepared game world, on Easy, with a fresh data folder and start
 // profile, the mission's steps as they are announced, and a hand that puts the player where a
 // test needs it (showing the floor it stands on) and runs game time.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "support/temp_dir.h"
-#include "app/battle_world.h"
-#include "app/registration.h"
-#include "battle/level.h"
+#include "support/menu_world.h"
 #include "creatures/player.h"
 #include "engine/base/random.h"
-#include "engine/object/assets.h"
-#include "engine/object/game_object.h"
 #include "engine/object/scene.h"
-#include "engine/object/world.h"
-#include "engine/storage/data_dir.h"
-#include "engine/storage/preferences.h"
-#include "meta/game_data.h"
-#include "meta/gameplay_manager.h"
-#include "meta/start_profile.h"
 #include "missions/brief_mamager.h"
 #include "missions/mission_log.h"
 
 namespace inkfront::test {
 
-struct MissionScene {
-  static constexpr float kFrame = 1.0f / 60.0f;
-
-  ink::test::TempDir data;
-  ink::World world;
+// The menu's fresh run (data folder, start profile, prepared world), with a level loaded instead.
+struct MissionScene : MenuWorld {
   std::vector<std::string> steps;  // "step:detail", in order
   ink::Connection stepsHeard;
   bool loaded = false;
 
   explicit MissionScene(const std::string& scene, std::uint64_t seed = 1) {
-    ink::Assets::SetRoot({});
-    RegisterAllComponents();
-    LoadGameData();
-    *StartProfile(PATH_START_PROFILE) = LoadUserSO(PATH_START_PROFILE);
+    // A level started directly plays with the start profile's grenades and med-kits, whatever
+    // an earlier test spent.
     GameplayManager::User() = *StartProfile(PATH_START_PROFILE);
     GameplayManager::SetCurrentDifficultyType(DifficultyType::Easy);
-    Level::LevelData = {};
     Level::IsWin = false;
-    ink::DataDir::Set(data.Path());
-    ink::Preferences::Reload();
     ink::Random::Seed(seed);
-    PrepareGameWorld(world);
     stepsHeard = MissionLog::EventStep.Subscribe(
         [this](const std::string& step, const std::string& detail) { steps.push_back(step + ":" + detail); });
     loaded = world.LoadSceneNow(scene);
@@ -64,7 +42,6 @@ struct MissionScene {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Tick(kFrame);
   }
-  void Wait(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
 
   // Any object of the scene by name, shown or not.
   ink::GameObject* Object(const std::string& name) {

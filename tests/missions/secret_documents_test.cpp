@@ -29,11 +29,10 @@ struct DocumentsHouse : MissionScene {
   }
   std::string Counter() const { return mission->amount->text; }
   bool ButtonUp() const { return mission->buttonGetDocument->ActiveSelf(); }
-  // Walks up to a document and presses the take button.
+  // Walks up to a document and taps the take button.
   void Take(float x, const std::string& floor) {
     PutPlayer(x, floor, kFloors);
-    mission->GetDocument();
-    Frames(2);
+    Tap(mission->buttonGetDocument.Get());
   }
   void TakeAll() {
     Take(4.5f, "Hall");
@@ -58,8 +57,8 @@ TEST(SecretDocuments, TheTakeButtonShowsOnlyAtADocumentAndTakesItOnce) {
   m.mission->GetDocument();  // away from every document: nothing to take
   EXPECT_EQ(m.mission->amountSecretDocuments, 0);
   m.PutPlayer(4.5f);
-  m.mission->GetDocument();
-  m.mission->GetDocument();  // a second press in the same frame takes nothing more
+  m.Tap(m.mission->buttonGetDocument.Get());
+  m.mission->GetDocument();  // pressed again before the document has gone: nothing more
   m.Frames(2);
   EXPECT_EQ(m.mission->amountSecretDocuments, 1);
   EXPECT_EQ(m.Counter(), "Documents found 1 of 3");
@@ -116,13 +115,13 @@ TEST(SecretDocuments, TheEscapeAreaHoldsOutOnlyAfterTheDocumentsAndTheTimerEndWi
   ink::Animator* evacuation = m.Object("Evacuation Helicopter")->GetComponent<ink::Animator>();
   EXPECT_FALSE(evacuation->Enabled());
   Timer::Instance->Reset(0.2f);
-  m.Wait(0.5f);
+  m.Run(0.5f);
   EXPECT_TRUE(evacuation->Enabled());
   EXPECT_EQ(m.BriefIndex(), 4);  // three steps past the opening briefing
   EXPECT_TRUE(Level::IsWin);
   EXPECT_EQ(Level::Instance->currentGameResult, GameResult::Win);
   EXPECT_FALSE(Level::Instance->TableShown());
-  m.Wait(3);
+  m.Run(3);
   EXPECT_TRUE(Level::Instance->TableShown());
 }
 
