@@ -6,6 +6,11 @@
 #include "missions/bombs/train_scenario.h"
 #include "missions/bombs/zone_plant_bomb.h"
 #include "missions/brief_mamager.h"
+#include "missions/car/car_enemy.h"
+#include "missions/car/car_scenario.h"
+#include "missions/car/car_spawner.h"
+#include "missions/car/obstacle_enemy.h"
+#include "missions/car/obstacle_spawner.h"
 #include "missions/documents/secret_document.h"
 #include "missions/documents/secret_document_step_two.h"
 #include "missions/documents/secret_documents_scenario.h"
@@ -37,6 +42,11 @@ void RegisterMissionComponents() {
   r.Register<SecretDocument>("SecretDocument");
   r.Register<SecretDocumentsScenario>("SecretDocumentsScenario");
   r.Register<SecretDocumentStepTwo>("SecretDocumentStepTwo");
+  r.Register<CarScenario>("CarScenario");
+  r.Register<CarSpawner>("CarSpawner");
+  r.Register<CarEnemy>("CarEnemy");
+  r.Register<ObstacleSpawner>("ObstacleSpawner");
+  r.Register<ObstacleEnemy>("ObstacleEnemy");
 }
 
 }  // namespace inkfront

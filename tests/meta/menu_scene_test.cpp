@@ -194,18 +194,17 @@ TEST(CampaignMap, ANewProfileOpensThreeEntriesPerListAndClosedOrComingSoonEntrie
   EXPECT_FALSE(Shown(difficulty));
   EXPECT_EQ(GameplayManager::SceneName, "");
 
-  // The Mission page: an entry is playable when it is open and its level exists.
+  // The Mission page: entries without a scene say so and stay locked, like those not yet opened.
   m.Tap(m.Find("Mission Tab"));
   EXPECT_TRUE(Shown(m.world.FindByName("Mission Page")));
   EXPECT_EQ(m.world.FindByName("Destroyer Page"), nullptr);
   for (std::size_t i = 0; i < Missions().size(); ++i) {
     const CompanyChanger& entry = *Missions()[i];
     const bool hasScene = ink::Assets::Exists("Scenes/" + entry.nameLevel);
-    EXPECT_EQ(Shown(entry.closeMask.Get()), i >= 3 || !hasScene) << entry.nameLevel;
     EXPECT_EQ(Shown(entry.comingSoon.Get()), !hasScene) << entry.nameLevel;
+    EXPECT_EQ(Shown(entry.closeMask.Get()), i >= 3 || !hasScene) << entry.nameLevel;
   }
-  m.Tap(&Missions()[4]->Owner());   // closed
-  m.Tap(&Missions()[14]->Owner());  // closed, and coming soon
+  m.Tap(&Missions()[6]->Owner());  // closed on a new profile, whether or not its scene exists
   EXPECT_FALSE(Shown(difficulty));
 
   m.Tap(m.Find("Destroyer Tab"));

@@ -3,11 +3,13 @@
 
 namespace inkfront {
 
-std::unique_ptr<MissionPlan> MakeBombsPlan();
-std::unique_ptr<MissionPlan> MakeDocumentsPlan();
+std::unique_ptr<MissionPlan> MakeCarChasePlan();   // mission_car.cpp
+std::unique_ptr<MissionPlan> MakeBombsPlan();      // mission_bombs.cpp
+std::unique_ptr<MissionPlan> MakeDocumentsPlan();  // mission_documents.cpp
 
 std::vector<std::unique_ptr<MissionPlan>> MakeMissionPlans() {
   std::vector<std::unique_ptr<MissionPlan>> plans;
+  plans.push_back(MakeCarChasePlan());
   plans.push_back(MakeBombsPlan());
   plans.push_back(MakeDocumentsPlan());
   return plans;

@@ -30,11 +30,10 @@ nlohmann::json MakeRunReport(const ink::World& world, const RunFacts& facts, con
   r["frames"] = facts.frames;
   r["gameTime"] = std::round(world.GetClock().time * 1000.0) / 1000.0;
   r["result"] = log.Result().empty() ? "none" : log.Result();
-  // A mission ends its battle itself (a defused bomb, an evacuation), without the wave battle's
-  // win or loss events: the level's own declaration says how it ended.
-  if (log.Result().empty() && Level::Instance && Level::Instance->BattleEnded())
-    r["result"] = Level::Instance->currentGameResult == GameResult::Win ? "win" : "lose";
   if (const Level* level = Level::Instance) {
+    // A mission ends its battle through the result table alone, without the wave battle's events.
+    if (log.Result().empty() && level->BattleEnded())
+      r["result"] = level->currentGameResult == GameResult::Win ? "win" : "lose";
     r["kills"] = level->countKills;
     r["score"] = level->score;
     r["comboPoints"] = level->comboPoint;
