@@ -14,6 +14,11 @@
 #include "missions/documents/secret_document.h"
 #include "missions/documents/secret_document_step_two.h"
 #include "missions/documents/secret_documents_scenario.h"
+#include "missions/hostages/hostage_collector.h"
+#include "missions/hostages/hostages_scenario.h"
+#include "missions/hostages/scenario_hostages_house.h"
+#include "missions/hostages/scenario_hostages_house_end.h"
+#include "missions/hostages/scenario_hostages_start.h"
 #include "missions/house/door.h"
 #include "missions/house/floor_house_scenario.h"
 #include "missions/house/house_end_scenario.h"
@@ -42,6 +47,11 @@ void RegisterMissionComponents() {
   r.Register<SecretDocument>("SecretDocument");
   r.Register<SecretDocumentsScenario>("SecretDocumentsScenario");
   r.Register<SecretDocumentStepTwo>("SecretDocumentStepTwo");
+  r.Register<HostagesScenario>("HostagesScenario");
+  r.Register<HostageCollector>("HostageCollector");
+  r.Register<ScenarioHostagesStart>("ScenarioHostagesStart");
+  r.Register<ScenarioHostagesHouse>("ScenarioHostagesHouse");
+  r.Register<ScenarioHostagesHouseEnd>("ScenarioHostagesHouseEnd");
   r.Register<CarScenario>("CarScenario");
   r.Register<CarSpawner>("CarSpawner");
   r.Register<CarEnemy>("CarEnemy");

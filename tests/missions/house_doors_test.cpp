@@ -167,7 +167,7 @@ TEST(HouseDoor, UnlockerOpensItsDoorWhenAsManyEnemiesDiedAsItsSpawnerBrings) {
   EXPECT_TRUE(door->StartIsOpened);
 }
 
-TEST(HouseDoor, UseAndRefusalAreMissionSteps) {
+TEST(HouseDoor, RefusalOpeningAndUseAreMissionSteps) {
   DoorScene s;
   std::vector<std::string> steps;
   ink::Connection c = MissionLog::EventStep.Subscribe([&](const std::string& step, const std::string&) { steps.push_back(step); });
@@ -176,7 +176,7 @@ TEST(HouseDoor, UseAndRefusalAreMissionSteps) {
   s.door->OpenDoor();
   s.door->Tap();
   c.Disconnect();
-  EXPECT_EQ(steps, (std::vector<std::string>{"door shut", "door used"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"door shut", "door opened", "door used"}));
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 
 namespace inkfront {
 
+std::unique_ptr<MissionPlan> MakeHousePlan();      // mission_house.cpp
+std::unique_ptr<MissionPlan> MakeHostagesPlan();   // mission_hostages.cpp
 std::unique_ptr<MissionPlan> MakeCarChasePlan();   // mission_car.cpp
 std::unique_ptr<MissionPlan> MakeBombsPlan();      // mission_bombs.cpp
 std::unique_ptr<MissionPlan> MakeDocumentsPlan();  // mission_documents.cpp
 
 std::vector<std::unique_ptr<MissionPlan>> MakeMissionPlans() {
   std::vector<std::unique_ptr<MissionPlan>> plans;
+  plans.push_back(MakeHousePlan());
+  plans.push_back(MakeHostagesPlan());
   plans.push_back(MakeCarChasePlan());
   plans.push_back(MakeBombsPlan());
   plans.push_back(MakeDocumentsPlan());

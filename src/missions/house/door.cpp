@@ -1,12 +1,12 @@
 #include "missions/house/door.h"
 
 #include "battle/series/text_notification_manager.h"
-#include "creatures/player.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "battle/level_text.h"
 #include "localization/localization_service.h"
+#include "missions/house/floor_passage.h"
 #include "missions/mission_log.h"
 
 namespace inkfront {
@@ -30,9 +30,6 @@ void Door::Describe(ink::TypeBuilder<Door>& t) {
 }
 
 namespace {
-// The player's own body, not one of its hit areas: one enter and one exit per visit.
-bool IsPlayerBody(ink::Collider2D& collider) { return collider.Owner().GetComponent<Player>() != nullptr; }
-
 bool IsSheetKey(const std::string& text) {
   for (const auto& [language, texts] : LocalizationService::DictionaryLocalization())
     if (texts.count(text)) return true;
@@ -64,6 +61,7 @@ void Door::ShowSign(const std::string& sprite) {
 }
 
 void Door::OpenDoor() {
+  if (!StartIsOpened) MissionLog::Step("door opened", Owner().Name());
   ShowSign(exitGreen);
   StartIsOpened = true;
 }

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "battle/spawner.h"
-#include "creatures/creature.h"
+#include "creatures/player.h"
+#include "engine/object/game_object.h"
+#include "engine/physics/collider2d.h"
 #include "missions/house/enter_exit_point.h"
 
 namespace inkfront {
@@ -23,6 +25,8 @@ bool IsOpenAirFloor(std::string_view key, bool ignoreCase) {
   if (ignoreCase) std::transform(k.begin(), k.end(), k.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
   return k == "roof" || k == "the_outside";
 }
+
+bool IsPlayerBody(const ink::Collider2D& collider) { return collider.Owner().GetComponent<Player>() != nullptr; }
 
 std::int32_t KillsToClear(const Spawner& spawner) { return std::max(spawner.CountTotalEnemy, spawner.countTotalEnemy()); }
 
