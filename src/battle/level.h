@@ -107,6 +107,9 @@ class Level : public ink::Component {
   static std::int32_t GetBonusValue(std::int32_t index);
   void UpdateBodyCount(std::int32_t count);
   void UpdateWave(std::int32_t wave);
+  // More enemies are on their way than the spawner counted when the battle began (a new survival
+  // wave): they join "Enemies left".
+  void AddEnemies(std::int32_t count);
   void CreatureDie(const DamagerArgs& args);
   // A spawner switched on during the battle (a mission's attack) brings this many more enemies.
   void CountMoreEnemies(std::int32_t amount);

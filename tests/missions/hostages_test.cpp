@@ -118,19 +118,19 @@ struct HostageHouse : HouseWorld {
 TEST(HostageHouse, CounterGrowsWithEachJoinAndTheLastOpensTheCurrentFloorsWayOut) {
   HostageHouse h;
   EXPECT_EQ(h.house->countHostagesTotal, 3);
-  EXPECT_EQ(h.counter->text, "Hostages left: 0 of 3");
+  EXPECT_EQ(h.counter->text, "Hostages found: 0 of 3");
   EXPECT_EQ(h.room->text, "Outside");
   Door* first = h.MakeDoor({10, 0, 0});
   Door* last = h.MakeDoor({50, 0, 0});
   FloorHouseScenario::EventOnStartFloor("house_floor_ground", 8, first);
   Hostage::EventAssembled(MakeHostage(h));
-  EXPECT_EQ(h.counter->text, "Hostages left: 1 of 3");
+  EXPECT_EQ(h.counter->text, "Hostages found: 1 of 3");
   FloorHouseScenario::EventOnStartFloor("house_floor_first", 8, last);
   Hostage::EventAssembled(MakeHostage(h));
-  EXPECT_EQ(h.counter->text, "Hostages left: 2 of 3");
+  EXPECT_EQ(h.counter->text, "Hostages found: 2 of 3");
   EXPECT_FALSE(last->StartIsOpened);
   Hostage::EventAssembled(MakeHostage(h));
-  EXPECT_EQ(h.counter->text, "Hostages left: 3 of 3");
+  EXPECT_EQ(h.counter->text, "Hostages found: 3 of 3");
   EXPECT_TRUE(last->StartIsOpened);
   EXPECT_FALSE(first->StartIsOpened);  // kills never open a floor here
 }

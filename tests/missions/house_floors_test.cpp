@@ -52,19 +52,19 @@ struct House : HouseWorld {
 TEST(HouseFloors, FloorCountsEveryEnemyDeathFromItsStartAndOpensItsMainDoorAtTheNeed) {
   House h;
   EXPECT_EQ(h.room->text, "Outside");
-  EXPECT_EQ(h.kills->text, "Enemies left 0 of 0");
+  EXPECT_EQ(h.kills->text, "Enemies defeated 0 of 0");
   Door* main = h.MakeDoor({20, 0, 0});
   FloorHouseScenario* floor = h.MakeFloor("roof", {5, 7}, main);
   Creature* enemy = h.Make("Prefabs/Creatures/Enemy");
   HouseWorld::Die(enemy);  // before the floor starts: not counted
   h.Show(floor);
   EXPECT_EQ(floor->sumKillsNeed, 12);
-  EXPECT_EQ(h.kills->text, "Enemies left 0 of 12");
+  EXPECT_EQ(h.kills->text, "Enemies defeated 0 of 12");
   EXPECT_EQ(h.room->text, "Roof");
   HouseWorld::Die(h.Make("Prefabs/Creatures/Ally"));
   HouseWorld::Die(h.Make("Prefabs/Creatures/Hostage"));
   for (int i = 0; i < 11; ++i) HouseWorld::Die(enemy);  // any enemy of the scene counts
-  EXPECT_EQ(h.kills->text, "Enemies left 11 of 12");
+  EXPECT_EQ(h.kills->text, "Enemies defeated 11 of 12");
   EXPECT_FALSE(main->StartIsOpened);
   HouseWorld::Die(enemy);
   EXPECT_TRUE(main->StartIsOpened);
@@ -83,7 +83,7 @@ TEST(HouseFloors, FloorAnnouncesItselfOnceWithTheAuthoredStartAdded) {
   c.Disconnect();
   EXPECT_EQ(announced, 1);
   EXPECT_EQ(h.house->countKillsFloorTotal, 5);
-  EXPECT_EQ(h.kills->text, "Enemies left 0 of 5");
+  EXPECT_EQ(h.kills->text, "Enemies defeated 0 of 5");
 }
 
 TEST(HouseFloors, OpenAirFloorsStopWallBloodAndAnEmptyKeyLeavesEverythingAsItWas) {
