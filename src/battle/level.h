@@ -111,6 +111,8 @@ class Level : public ink::Component {
   // wave): they join "Enemies left".
   void AddEnemies(std::int32_t count);
   void CreatureDie(const DamagerArgs& args);
+  // A spawner switched on during the battle (a mission's attack) brings this many more enemies.
+  void CountMoreEnemies(std::int32_t amount);
 
   // Hits and pick-ups (level_damage.cpp).
   void OnApplyDamage(const DamagerArgs& args);
