@@ -116,10 +116,20 @@ void Level::ShowWave(std::int32_t wave) {
   if (const auto* enemy = EnemySpawner()) SetText(wavesText.Get(), WaveText(wave, enemy->TotalWaves()));
 }
 
+void Level::AddEnemies(std::int32_t count) {
+  countEnemy += count;
+  RefreshEnemies();
+}
+
 void Level::UpdateBodyCount(std::int32_t count) {
   comboPoint += count;
   RefreshCombo();
   Play(animationCombo, "Pulse");
+}
+
+void Level::CountMoreEnemies(std::int32_t amount) {
+  countEnemy += amount;
+  RefreshEnemies();
 }
 
 void Level::RefreshKills() { ShowLine(killsCount.Get(), lang_cash_kills + std::to_string(countKills)); }

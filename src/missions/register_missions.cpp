@@ -1,12 +1,19 @@
 #include "missions/register_missions.h"
 
 #include "engine/object/registry.h"
+#include "missions/bombs/bomb_deffuseble.h"
+#include "missions/bombs/bomb_scenario.h"
+#include "missions/bombs/train_scenario.h"
+#include "missions/bombs/zone_plant_bomb.h"
 #include "missions/brief_mamager.h"
 #include "missions/car/car_enemy.h"
 #include "missions/car/car_scenario.h"
 #include "missions/car/car_spawner.h"
 #include "missions/car/obstacle_enemy.h"
 #include "missions/car/obstacle_spawner.h"
+#include "missions/documents/secret_document.h"
+#include "missions/documents/secret_document_step_two.h"
+#include "missions/documents/secret_documents_scenario.h"
 #include "missions/hostages/hostage_collector.h"
 #include "missions/hostages/hostages_scenario.h"
 #include "missions/hostages/scenario_hostages_house.h"
@@ -18,6 +25,11 @@
 #include "missions/house/house_scenario.h"
 #include "missions/house/house_scenario_start.h"
 #include "missions/house/unlocker_door.h"
+#include "missions/shop/shop_scenario.h"
+#include "missions/shop/shoper_product.h"
+#include "missions/shop/shoper_trigger.h"
+#include "missions/shop/shoper_view.h"
+#include "missions/survival/survival_scenario.h"
 #include "missions/timer.h"
 
 namespace inkfront {
@@ -33,6 +45,13 @@ void RegisterMissionComponents() {
   r.Register<HouseScenario>("HouseScenario");
   r.Register<HouseScenarioStart>("HouseScenarioStart");
   r.Register<HouseEndScenario>("HouseEndScenario");
+  r.Register<BombScenario>("BombScenario");
+  r.Register<BombDeffuseble>("BombDeffuseble");
+  r.Register<ZonePlantBomb>("ZonePlantBomb");
+  r.Register<TrainScenario>("TrainScenario");
+  r.Register<SecretDocument>("SecretDocument");
+  r.Register<SecretDocumentsScenario>("SecretDocumentsScenario");
+  r.Register<SecretDocumentStepTwo>("SecretDocumentStepTwo");
   r.Register<HostagesScenario>("HostagesScenario");
   r.Register<HostageCollector>("HostageCollector");
   r.Register<ScenarioHostagesStart>("ScenarioHostagesStart");
@@ -43,6 +62,11 @@ void RegisterMissionComponents() {
   r.Register<CarEnemy>("CarEnemy");
   r.Register<ObstacleSpawner>("ObstacleSpawner");
   r.Register<ObstacleEnemy>("ObstacleEnemy");
+  r.Register<SurvivalScenario>("SurvivalScenario");
+  r.Register<ShopScenario>("ShopScenario");
+  r.Register<ShoperTrigger>("ShoperTrigger");
+  r.Register<ShoperView>("ShoperView");
+  r.Register<ShoperProduct>("ShoperProduct");
 }
 
 }  // namespace inkfront
