@@ -125,7 +125,9 @@ void ContactRouter::Sweep(Collider2D& mover) {
   Callback callback(hits);
   physics_.world_->RayCast(&callback, {from.x, from.y}, {to.x, to.y});
   if (hits.empty()) return;
-  std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) { return x.fraction < y.fraction; });
+  // Stable: hits at the same distance keep Box2D's order, whatever the standard library's sort
+  // does with ties (the web build's differs), so every build sees the same hit first.
+  std::stable_sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) { return x.fraction < y.fraction; });
 
   std::vector<Collider2D*> crossed;
   for (const Hit& h : hits) {
