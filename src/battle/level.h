@@ -69,6 +69,10 @@ class Level : public ink::Component {
   // Result table texts.
   ink::Ref<ink::Text> finalTimeText, finalKillsText, finalExperienceText, finalMoneyText, finalDifficaltyText,
       finalButtonResultSwitchedText;
+  // The table's heading ("Victory" or "Defeat", in these colours) and its score (as credited,
+  // rounded) and combo point rows.
+  ink::Ref<ink::Text> finalResultText, finalScoreText, finalComboText;
+  ink::Color victoryColor{1.0f, 0.82f, 0.35f, 1}, defeatColor{1.0f, 0.42f, 0.36f, 1};
   // Panels and controls.
   ink::Ref<ink::GameObject> popUpResult, popUpPause, buttonWeaponReplacement, button;
   ink::Ref<ink::Button> result;
@@ -167,6 +171,7 @@ class Level : public ink::Component {
   void RefreshAllies();
   void RefreshCombo();
   void SetUpResultButton();
+  void ShowHeading();
 
   EffectViewRepository effects_;
   ink::TemplateRef damageTemplate_;

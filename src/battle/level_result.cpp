@@ -3,6 +3,7 @@
 #include <string>
 
 #include "adverts/analytics.h"
+#include "battle/hud/count_up_text.h"
 #include "battle/level.h"
 #include "battle/level_reward.h"
 #include "battle/level_text.h"
@@ -58,15 +59,27 @@ void Level::EndLevelShowTable() {
   SetActive(popUpResult, true);
   SetUpResultButton();
 
-  SetText(finalTimeText.Get(), ink::FormatNumber(currentLevelTime, "0.00") + "s");
-  SetText(finalKillsText.Get(), ink::FormatFloat(currentLevelKills));
+  ShowHeading();
+  ShowCounted(finalTimeText.Get(), currentLevelTime, ink::FormatNumber(currentLevelTime, "0.00") + "s", "0.00", "s");
+  ShowCounted(finalKillsText.Get(), currentLevelKills, ink::FormatFloat(currentLevelKills));
+  const std::int32_t credited = RoundScore(score);
+  ShowCounted(finalScoreText.Get(), credited, std::to_string(credited));
+  ShowCounted(finalComboText.Get(), comboPoint, std::to_string(comboPoint));
   const LevelReward reward = ComputeReward(comboPoint, LevelData.Difficulty, score);
   currentLevelMoney = reward.Money;
   currentLevelExp = reward.Experience;
-  SetText(finalMoneyText.Get(), std::to_string(currentLevelMoney));
-  SetText(finalExperienceText.Get(), std::to_string(currentLevelExp));
+  ShowCounted(finalMoneyText.Get(), currentLevelMoney, std::to_string(currentLevelMoney));
+  ShowCounted(finalExperienceText.Get(), currentLevelExp, std::to_string(currentLevelExp));
   GameplayManager::AddMoney(currentLevelMoney);
   GameplayManager::AddExperience(currentLevelExp);
+}
+
+void Level::ShowHeading() {
+  ink::Text* heading = finalResultText.Get();
+  if (!heading) return;
+  const bool won = currentGameResult == GameResult::Win;
+  SetText(heading, LevelText(won ? "victory" : "defeat", {heading}));
+  heading->color = won ? victoryColor : defeatColor;
 }
 
 void Level::StopSpawners() {
@@ -103,8 +116,8 @@ void Level::X2Reward() {
   doubled_ = true;
   GameplayManager::AddMoney(currentLevelMoney);
   GameplayManager::AddExperience(currentLevelExp);
-  SetText(finalMoneyText.Get(), std::to_string(2 * currentLevelMoney));
-  SetText(finalExperienceText.Get(), std::to_string(2 * currentLevelExp));
+  ShowCounted(finalMoneyText.Get(), 2.0 * currentLevelMoney, std::to_string(2 * currentLevelMoney));
+  ShowCounted(finalExperienceText.Get(), 2.0 * currentLevelExp, std::to_string(2 * currentLevelExp));
   if (x2) {
     x2->Owner().SetActive(true);
     x2->SetEnabled(true);
