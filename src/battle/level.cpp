@@ -59,6 +59,8 @@ void Level::Describe(ink::TypeBuilder<Level>& t) {
       .Field("button", &Level::button)
       .Field("x2", &Level::x2)
       .Field("containerDamageTextNotification", &Level::containerDamageTextNotification)
+      .Field("hitMarker", &Level::hitMarker)
+      .Field("headHitMarker", &Level::headHitMarker)
       .Field("animBorderBloodDamage", &Level::animBorderBloodDamage)
       .Field("animationCombo", &Level::animationCombo)
       .Field("animationScore", &Level::animationScore)

@@ -78,6 +78,8 @@ class Level : public ink::Component {
   ink::Ref<ink::Button> result;
   ink::Ref<ink::Animator> x2;
   ink::Ref<ink::GameObject> containerDamageTextNotification;
+  // Flashed where the player's bullet hits an enemy, zombie or vehicle (a head shot has its own).
+  ink::TemplateRef hitMarker, headHitMarker;
   // UI animations.
   ink::Ref<ink::Animator> animBorderBloodDamage, animationCombo, animationScore;
   // Audio.
@@ -172,6 +174,7 @@ class Level : public ink::Component {
   void RefreshCombo();
   void SetUpResultButton();
   void ShowHeading();
+  void ShowHitMarker(const DamagerArgs& args);
 
   EffectViewRepository effects_;
   ink::TemplateRef damageTemplate_;
