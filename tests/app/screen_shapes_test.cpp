@@ -81,6 +81,33 @@ TEST_F(ScreenShapes, HudAndTouchControlsStayOnScreenWithoutCoveringEachOther) {
   }
 }
 
+TEST_F(ScreenShapes, BoosterButtonAndTrainingPromptKeepClearOfTheHudAndTheResultCardFits) {
+  ink::World world;
+  ink::Log::MuteEcho();
+  ink::GameObject* hud = ink::Instantiate("Prefabs/Battle/HUD");
+  ink::GameObject* guide = ink::Instantiate("Prefabs/Battle/training guide");
+  ink::Log::SetEcho(ink::LogLevel::Warning);
+  ASSERT_TRUE(hud && guide);
+  hud->Find("Result Table")->SetActive(true);
+  guide->Find("Panel")->SetActive(true);
+  ink::UiSystem& ui = ink::UiSystem::Of(world);
+  for (ink::Vec2 shape : kShapes) {
+    SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+    ui.SetScreenSize(shape);
+    ui.LayOut();
+    const std::vector<Placed> pieces = Pieces(*hud);
+    for (const char* path : {"Battle Flow/Boosters/Open", "Panel"}) {
+      ink::GameObject* object = std::string(path) == "Panel" ? guide->Find(path) : hud->Find(path);
+      ASSERT_NE(object, nullptr) << path;
+      const ink::ScreenRect r = object->GetComponent<ink::UiRect>()->ScreenBounds();
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.Right() <= shape.x && r.Bottom() <= shape.y) << path << " is cut";
+      for (const Placed& p : pieces) EXPECT_FALSE(Overlap(r, p.rect)) << path << " covers " << p.name;
+    }
+    const ink::ScreenRect card = hud->Find("Result Table/Card")->GetComponent<ink::UiRect>()->ScreenBounds();
+    EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.Right() <= shape.x && card.Bottom() <= shape.y) << "the result card is cut";
+  }
+}
+
 TEST_F(ScreenShapes, MenuPanelsFitEveryShape) {
   ink::World world;
   ink::GameObject* canvas = world.CreateObject("Menu Canvas");
