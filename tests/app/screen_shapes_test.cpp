@@ -3,6 +3,7 @@
 // another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,39 @@ TEST_F(ScreenShapes, BoosterButtonAndTrainingPromptKeepClearOfTheHudAndTheResult
     }
     const ink::ScreenRect card = hud->Find("Result Table/Card")->GetComponent<ink::UiRect>()->ScreenBounds();
     EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.Right() <= shape.x && card.Bottom() <= shape.y) << "the result card is cut";
+  }
+}
+
+TEST_F(ScreenShapes, OnATallPhoneTheHudAndControlsKeepClearOfTheNotchOnEitherSide) {
+  ink::World world;
+  ink::Log::MuteEcho();
+  ink::GameObject* hud = ink::Instantiate("Prefabs/Battle/HUD");
+  ink::GameObject* controls = ink::Instantiate("Prefabs/Battle/Controls");
+  ink::Log::SetEcho(ink::LogLevel::Warning);
+  ASSERT_TRUE(hud && controls);
+  ink::UiSystem& ui = ink::UiSystem::Of(world);
+  const float inset = hud->GetComponent<ink::Canvas>()->notchInset;
+  ASSERT_GT(inset, 0);
+  struct Shape {
+    ink::Vec2 size;
+    bool notched;
+  };
+  for (const Shape& shape : {Shape{{2340, 1080}, true}, Shape{{2160, 1080}, true}, Shape{{1920, 1080}, false}}) {
+    SCOPED_TRACE(testing::Message() << shape.size.x << "x" << shape.size.y);
+    ui.SetScreenSize(shape.size);
+    ui.LayOut();
+    const float margin = shape.notched ? inset * hud->GetComponent<ink::Canvas>()->ScaleFactor(shape.size) : 0;
+    float nearest = shape.size.x;
+    std::vector<Placed> all = Pieces(*hud);
+    for (const Placed& p : Pieces(*controls)) all.push_back(p);
+    for (const Placed& p : all) {
+      EXPECT_GE(p.rect.x, margin - 0.5f) << p.name;
+      EXPECT_LE(p.rect.Right(), shape.size.x - margin + 0.5f) << p.name;
+      nearest = std::min({nearest, p.rect.x, shape.size.x - p.rect.Right()});
+    }
+    EXPECT_LT(nearest, margin + 40) << "the pieces move in by the inset, no further";
+    const ink::ScreenRect shade = hud->Find("Blood Border")->GetComponent<ink::UiRect>()->ScreenBounds();
+    EXPECT_EQ(shade.x, 0) << "the vignette still reaches the edge";
   }
 }
 

@@ -24,6 +24,18 @@ std::optional<ink::Vec2> WorldToCanvas(const ink::GameObject& ui, ink::Vec3 worl
     camera = ink::Camera2D({c.x, c.y}, main->orthographicSize, width, height);
   }
   const ink::Vec2 px = camera.WorldToScreen({world.x, world.y});
+  // Relative to the anchor point in the parent's rectangle, which need not start at the canvas's
+  // corner (a canvas keeps its panels clear of a notch).
+  const ink::GameObject* parent = ui.Parent();
+  const auto* parentRect = parent ? parent->GetComponent<ink::UiRect>() : nullptr;
+  const auto* rect = ui.GetComponent<ink::UiRect>();
+  if (parentRect && rect && parentRect->Layout().valid) {
+    const ink::UiLayout& frame = parentRect->Layout();
+    if (auto local = frame.ToLocal(px)) {
+      const ink::Vec2 size = frame.Size();
+      return *local - ink::Vec2{frame.min.x + rect->anchorMin.x * size.x, frame.min.y + rect->anchorMin.y * size.y};
+    }
+  }
   const float s = canvas->ScaleFactor(screen);
   return ink::Vec2{px.x / s, (screen.y - px.y) / s};
 }

@@ -6,6 +6,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_node.h"
 #include "engine/ui/ui_system.h"
@@ -37,7 +38,24 @@ UiLayout Canvas::RootLayout(Vec2 screenPx) const {
   return root;
 }
 
+UiLayout Canvas::SafeLayout(Vec2 screenPx) const {
+  UiLayout safe = RootLayout(screenPx);
+  if (notchInset > 0 && screenPx.y > 0 && screenPx.x / screenPx.y >= notchAspect) {
+    const float inset = std::min(notchInset, safe.Size().x * 0.25f);  // never more than a quarter a side
+    safe.min.x += inset;
+    safe.max.x -= inset;
+  }
+  return safe;
+}
+
 namespace {
+
+// A layer that paints the whole width (a shade, the damage vignette), as opposed to a container of
+// panels that happens to stretch.
+bool PaintsAcross(const GameObject& object) {
+  const auto* rect = object.GetComponent<UiRect>();
+  return rect && rect->anchorMin.x <= 0 && rect->anchorMax.x >= 1 && object.GetComponent<Image>();
+}
 
 void ApplyGroups(const GameObject& object, UiNode& node) {
   for (CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
@@ -78,7 +96,9 @@ void Canvas::LayOut(Vec2 screenPx) {
   root.layout = RootLayout(screenPx);
   ApplyGroups(Owner(), root);
   nodes.push_back(root);
-  for (GameObject* child : Owner().Children()) Visit(child, root, 0, nodes);
+  UiNode safe = root;
+  safe.layout = SafeLayout(screenPx);
+  for (GameObject* child : Owner().Children()) Visit(child, PaintsAcross(*child) ? root : safe, 0, nodes);
   nodes[0].end = static_cast<int>(nodes.size());
 }
 
