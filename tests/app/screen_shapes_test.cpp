@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/registration.h"
@@ -44,6 +45,14 @@ std::vector<Placed> Pieces(ink::GameObject& root) {
   return out;
 }
 
+// Two templates into the current world, without the log lines their first start writes.
+std::pair<ink::GameObject*, ink::GameObject*> InstantiateQuietly(const char* first, const char* second) {
+  ink::Log::MuteEcho();
+  std::pair<ink::GameObject*, ink::GameObject*> made{ink::Instantiate(first), ink::Instantiate(second)};
+  ink::Log::SetEcho(ink::LogLevel::Warning);
+  return made;
+}
+
 class ScreenShapes : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,10 +68,7 @@ const ink::Vec2 kShapes[] = {{1920, 1080}, {1280, 720}, {2160, 1080}, {2340, 108
 
 TEST_F(ScreenShapes, HudAndTouchControlsStayOnScreenWithoutCoveringEachOther) {
   ink::World world;
-  ink::Log::MuteEcho();
-  ink::GameObject* hud = ink::Instantiate("Prefabs/Battle/HUD");
-  ink::GameObject* controls = ink::Instantiate("Prefabs/Battle/Controls");
-  ink::Log::SetEcho(ink::LogLevel::Warning);
+  auto [hud, controls] = InstantiateQuietly("Prefabs/Battle/HUD", "Prefabs/Battle/Controls");
   ASSERT_TRUE(hud && controls);
   hud->Find("Weapon Pick-up")->SetActive(true);  // shown whenever a weapon lies at the soldier's feet
   ink::UiSystem& ui = ink::UiSystem::Of(world);
@@ -84,10 +90,7 @@ TEST_F(ScreenShapes, HudAndTouchControlsStayOnScreenWithoutCoveringEachOther) {
 
 TEST_F(ScreenShapes, BoosterButtonAndTrainingPromptKeepClearOfTheHudAndTheResultCardFits) {
   ink::World world;
-  ink::Log::MuteEcho();
-  ink::GameObject* hud = ink::Instantiate("Prefabs/Battle/HUD");
-  ink::GameObject* guide = ink::Instantiate("Prefabs/Battle/training guide");
-  ink::Log::SetEcho(ink::LogLevel::Warning);
+  auto [hud, guide] = InstantiateQuietly("Prefabs/Battle/HUD", "Prefabs/Battle/training guide");
   ASSERT_TRUE(hud && guide);
   hud->Find("Result Table")->SetActive(true);
   guide->Find("Panel")->SetActive(true);
@@ -111,10 +114,7 @@ TEST_F(ScreenShapes, BoosterButtonAndTrainingPromptKeepClearOfTheHudAndTheResult
 
 TEST_F(ScreenShapes, OnATallPhoneTheHudAndControlsKeepClearOfTheNotchOnEitherSide) {
   ink::World world;
-  ink::Log::MuteEcho();
-  ink::GameObject* hud = ink::Instantiate("Prefabs/Battle/HUD");
-  ink::GameObject* controls = ink::Instantiate("Prefabs/Battle/Controls");
-  ink::Log::SetEcho(ink::LogLevel::Warning);
+  auto [hud, controls] = InstantiateQuietly("Prefabs/Battle/HUD", "Prefabs/Battle/Controls");
   ASSERT_TRUE(hud && controls);
   ink::UiSystem& ui = ink::UiSystem::Of(world);
   const float inset = hud->GetComponent<ink::Canvas>()->notchInset;

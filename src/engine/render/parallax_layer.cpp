@@ -53,16 +53,12 @@ void SubmitParallax(DrawList& list, int layer, int order, const SpriteMesh& mesh
 }
 
 void ParallaxLayer::Submit(DrawList& list, RenderSystem& system) {
-  if (sprite.empty()) return;
-  if (loaded_ != sprite) {
-    mesh_ = system.Sprites().Get(sprite);
-    loaded_ = sprite;
-  }
-  if (!mesh_) return;
+  const SpriteMesh* mesh = mesh_.Get(system.Sprites(), sprite);
+  if (!mesh) return;
   const Transform& t = GetTransform();
   const Vec3 p = t.Position();
   const Vec3 s = t.LossyScale();
-  SubmitParallax(list, sortingLayer, orderInLayer, *mesh_, {p.x, p.y}, {s.x, s.y}, system.LastCamera(), parallax, drift,
+  SubmitParallax(list, sortingLayer, orderInLayer, *mesh, {p.x, p.y}, {s.x, s.y}, system.LastCamera(), parallax, drift,
                  spacing, flap, Time::GameTime(), color);
 }
 
