@@ -2,6 +2,22 @@
 
 #include "engine/object/registry.h"
 #include "missions/brief_mamager.h"
+#include "missions/car/car_enemy.h"
+#include "missions/car/car_scenario.h"
+#include "missions/car/car_spawner.h"
+#include "missions/car/obstacle_enemy.h"
+#include "missions/car/obstacle_spawner.h"
+#include "missions/hostages/hostage_collector.h"
+#include "missions/hostages/hostages_scenario.h"
+#include "missions/hostages/scenario_hostages_house.h"
+#include "missions/hostages/scenario_hostages_house_end.h"
+#include "missions/hostages/scenario_hostages_start.h"
+#include "missions/house/door.h"
+#include "missions/house/floor_house_scenario.h"
+#include "missions/house/house_end_scenario.h"
+#include "missions/house/house_scenario.h"
+#include "missions/house/house_scenario_start.h"
+#include "missions/house/unlocker_door.h"
 #include "missions/timer.h"
 
 namespace inkfront {
@@ -11,6 +27,22 @@ void RegisterMissionComponents() {
   if (r.Find("BriefMamager")) return;
   r.Register<BriefMamager>("BriefMamager");
   r.Register<Timer>("Timer");
+  r.Register<Door>("Door");
+  r.Register<UnlockerDoor>("UnlockerDoor");
+  r.Register<FloorHouseScenario>("FloorHouseScenario");
+  r.Register<HouseScenario>("HouseScenario");
+  r.Register<HouseScenarioStart>("HouseScenarioStart");
+  r.Register<HouseEndScenario>("HouseEndScenario");
+  r.Register<HostagesScenario>("HostagesScenario");
+  r.Register<HostageCollector>("HostageCollector");
+  r.Register<ScenarioHostagesStart>("ScenarioHostagesStart");
+  r.Register<ScenarioHostagesHouse>("ScenarioHostagesHouse");
+  r.Register<ScenarioHostagesHouseEnd>("ScenarioHostagesHouseEnd");
+  r.Register<CarScenario>("CarScenario");
+  r.Register<CarSpawner>("CarSpawner");
+  r.Register<CarEnemy>("CarEnemy");
+  r.Register<ObstacleSpawner>("ObstacleSpawner");
+  r.Register<ObstacleEnemy>("ObstacleEnemy");
 }
 
 }  // namespace inkfront

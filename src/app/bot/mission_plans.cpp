@@ -3,8 +3,15 @@
 
 namespace inkfront {
 
+std::unique_ptr<MissionPlan> MakeHousePlan();     // mission_house.cpp
+std::unique_ptr<MissionPlan> MakeHostagesPlan();  // mission_hostages.cpp
+std::unique_ptr<MissionPlan> MakeCarChasePlan();  // mission_car.cpp
+
 std::vector<std::unique_ptr<MissionPlan>> MakeMissionPlans() {
   std::vector<std::unique_ptr<MissionPlan>> plans;
+  plans.push_back(MakeHousePlan());
+  plans.push_back(MakeHostagesPlan());
+  plans.push_back(MakeCarChasePlan());
   return plans;
 }
 
