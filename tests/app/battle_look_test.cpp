@@ -184,7 +184,7 @@ struct Guide {
   TrainingGuide* guide = nullptr;
 };
 
-TEST(TrainingGuide, EachPromptStaysUntilDoneAndShowsTheKeyThatDoesIt) {
+TEST(TrainingGuide, EachPromptStaysUntilDoneShowsTheKeyThatDoesItAndStepsAsideAtTheEnd) {
   Guide g;
   ASSERT_TRUE(g.guide);
   ASSERT_TRUE(g.guide->panel->ActiveInHierarchy());
@@ -202,6 +202,9 @@ TEST(TrainingGuide, EachPromptStaysUntilDoneAndShowsTheKeyThatDoesIt) {
   EXPECT_EQ(g.Prompt(), "Crouch behind cover");
   g.Hold(ink::Key::S, 60);
   EXPECT_EQ(g.Prompt(), "Reload your weapon");
+  g.b.level().ShowResultTable(GameResult::Win, 0);
+  g.b.Frames(2);
+  EXPECT_FALSE(g.guide->panel->ActiveSelf()) << "the result table has the screen";
 }
 
 TEST(TrainingGuide, PassesOverAStepThatCannotBeDoneAndPulsesTheTouchControl) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/level.h"
 #include "battle/level_text.h"
 #include "core/enums.h"
 #include "creatures/creature.h"
@@ -137,6 +138,12 @@ bool TrainingGuide::Done(GuideAction action, const Player& player) const {
 }
 
 void TrainingGuide::Update() {
+  // Once the battle is over the result table has the screen.
+  if (Level::Instance && Level::Instance->BattleEnded()) {
+    Pulse(false);
+    if (panel && panel->ActiveSelf()) panel->SetActive(false);
+    return;
+  }
   if (doneShown_ >= 0) {
     doneShown_ += ink::Time::UnscaledDeltaTime();
     if (doneShown_ >= doneSeconds && panel) panel->SetActive(false);

@@ -3,7 +3,8 @@
 // shoot right, shoot left, crouch, reload, throw a grenade, heal, pick a weapon up), each until
 // the player has done it, with the key or gamepad button that does it, or, while touch is the
 // input in use, the on-screen control that does it pulsing. A step the player cannot do (no
-// grenade or med-kit left) is passed over. The steps are data:
+// grenade or med-kit left) is passed over, and the guide steps aside when the battle ends. The
+// steps are data:
 //   { "action": "ShootRight", "prompt": "guide_shoot_right", "bindings": ["FireRight"],
 //     "touchControl": "Fire Right Area" }
 #include <string>
