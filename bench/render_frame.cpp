@@ -108,14 +108,18 @@ const Scene& TheScene() {
   return scene;
 }
 
-void BuildFrame(DrawList& list, const Scene& scene, ParticleEmitter& particles, const Camera2D& camera) {
-  particles.Update(1.0f / 60);
-  list.Clear();
+void BuildBackdrop(DrawList& list, const Scene& scene, const Camera2D& camera) {
   const double time = 37.5;  // clouds and birds part of the way along
   SubmitSky(list, -100, 0, camera, scene.palette.skyHorizon, scene.palette.skyTop, 0, scene.palette.skyTopY);
   for (const Backdrop& b : scene.backdrop)
     SubmitParallax(list, b.layer, b.order, b.mesh, b.origin, b.scale, camera, b.parallax, b.drift, b.spacing, b.flap,
                    time, b.color);
+}
+
+void BuildFrame(DrawList& list, const Scene& scene, ParticleEmitter& particles, const Camera2D& camera) {
+  particles.Update(1.0f / 60);
+  list.Clear();
+  BuildBackdrop(list, scene, camera);
   for (const Affine2& place : scene.placements) list.AddSprite(1, 0, scene.figure, place);
   for (const auto& [a, b] : scene.tracers) list.AddLine(2, 0, a, b, 0.03f, {1, 0.9f, 0.5f, 0.8f});
   list.AddCustom(3, 0, [&](VectorRenderer& r) { particles.Draw(r); });
@@ -196,6 +200,31 @@ void BM_FrameCpuSide(benchmark::State& state) {
   state.SetLabel(target->Description());
 }
 BENCHMARK(BM_FrameCpuSide)->Unit(benchmark::kMillisecond);
+
+// The backdrop's own share of BM_FrameCpuSide: its layers submitted and tessellated, not drawn.
+void BM_BackdropCpuSide(benchmark::State& state) {
+  Log::MuteEcho();
+  auto target = HeadlessTarget::Create(1920, 1080, HeadlessPath::Auto);
+  if (!target) {
+    state.SkipWithError("no off-screen target");
+    return;
+  }
+  const Scene& scene = TheScene();
+  VectorRenderer renderer(target->Renderer());
+  renderer.SetDrawing(false);
+  const Camera2D camera({0, 0}, 5.4f, 1920, 1080);
+  DrawList list;
+  for (auto _ : state) {
+    renderer.SetView(camera);
+    renderer.ResetStats();
+    list.Clear();
+    BuildBackdrop(list, scene, camera);
+    list.Draw(renderer);
+  }
+  state.counters["triangles"] = static_cast<double>(renderer.GetStats().triangles);
+  state.counters["draws"] = static_cast<double>(list.Size());
+}
+BENCHMARK(BM_BackdropCpuSide)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderFrame(benchmark::State& state) { RenderFrame(state, HeadlessPath::Auto); }
 void BM_RenderFrameSoftware(benchmark::State& state) { RenderFrame(state, HeadlessPath::Software); }
