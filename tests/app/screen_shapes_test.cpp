@@ -88,11 +88,12 @@ TEST_F(ScreenShapes, HudAndTouchControlsStayOnScreenWithoutCoveringEachOther) {
   }
 }
 
-TEST_F(ScreenShapes, BoosterButtonAndTrainingPromptKeepClearOfTheHudAndTheResultCardFits) {
+TEST_F(ScreenShapes, BoosterButtonAndTrainingPromptKeepClearOfTheHudAndEveryBattlePanelFits) {
   ink::World world;
   auto [hud, guide] = InstantiateQuietly("Prefabs/Battle/HUD", "Prefabs/Battle/training guide");
   ASSERT_TRUE(hud && guide);
-  hud->Find("Result Table")->SetActive(true);
+  for (const char* panel : {"Result Table", "Pause Panel", "Battle Flow/Resurrect Offer", "Battle Flow/Boosters/Panel"})
+    hud->Find(panel)->SetActive(true);
   guide->Find("Panel")->SetActive(true);
   ink::UiSystem& ui = ink::UiSystem::Of(world);
   for (ink::Vec2 shape : kShapes) {
@@ -107,8 +108,10 @@ TEST_F(ScreenShapes, BoosterButtonAndTrainingPromptKeepClearOfTheHudAndTheResult
       EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.Right() <= shape.x && r.Bottom() <= shape.y) << path << " is cut";
       for (const Placed& p : pieces) EXPECT_FALSE(Overlap(r, p.rect)) << path << " covers " << p.name;
     }
-    const ink::ScreenRect card = hud->Find("Result Table/Card")->GetComponent<ink::UiRect>()->ScreenBounds();
-    EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.Right() <= shape.x && card.Bottom() <= shape.y) << "the result card is cut";
+    for (const char* path : {"Result Table/Card", "Pause Panel/Card", "Battle Flow/Resurrect Offer/Card", "Battle Flow/Boosters/Panel"}) {
+      const ink::ScreenRect card = hud->Find(path)->GetComponent<ink::UiRect>()->ScreenBounds();
+      EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.Right() <= shape.x && card.Bottom() <= shape.y) << path << " is cut";
+    }
   }
 }
 
