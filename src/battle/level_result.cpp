@@ -16,6 +16,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "localization/ui_text_interpreter.h"
 #include "meta/chest/chest_manager.h"
 #include "meta/gameplay_manager.h"
 #include "meta/rate_manager.h"
@@ -57,6 +58,9 @@ void Level::EndLevelShowTable() {
   StopSpawners();
   if (backMusic) backMusic->SetVolume(Settings::Music ? 0.1f : 0.f);
   SetActive(popUpResult, true);
+  // Its captions would take their language at their first frame, one frame after this one shows.
+  if (popUpResult)
+    for (UITextInterpreter* caption : popUpResult->GetComponentsInChildren<UITextInterpreter>(true)) caption->TranslateText();
   SetUpResultButton();
 
   ShowHeading();

@@ -73,6 +73,9 @@ TEST(ResultTable, HeadsWithTheResultAndRollsEveryRowUpToTheCreditedValues) {
     EXPECT_EQ(l.finalResultText->text, won ? "Victory" : "Defeat");
     EXPECT_EQ(l.finalResultText->color, won ? l.victoryColor : l.defeatColor);
     EXPECT_EQ(l.finalDifficaltyText->text, "Easy") << "the difficulty stays under the heading";
+    const ink::GameObject* caption = l.popUpResult->Find("Card/Score/Score Caption");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->GetComponent<ink::Text>()->text, "Score") << "rows are labelled from the table's first frame";
     const LevelReward reward = ComputeReward(3, DifficultyType::Easy, 12.5f);
     EXPECT_NE(l.finalMoneyText->text, std::to_string(reward.Money)) << "the money rolls up, not jumps";
     b.Frames(120);  // every row has had its delay and its roll
