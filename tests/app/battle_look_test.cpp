@@ -9,6 +9,7 @@
 #include "app/registration.h"
 #include "battle/guide/training_guide.h"
 #include "battle/hud/count_up_text.h"
+#include "battle/hud/pool_object.h"
 #include "battle/level.h"
 #include "battle/level_reward.h"
 #include "creatures/enemy.h"
@@ -23,7 +24,10 @@
 #include "engine/render/scenery_palette.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sky_gradient.h"
+#include "engine/render/camera2d.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/text.h"
 #include "meta/game_data.h"
 #include "meta/gameplay_manager.h"
@@ -169,6 +173,30 @@ TEST(Scenery, ALevelsBackdropTakesItsPaletteAndTheCameraItsHorizon) {
     }
   EXPECT_EQ(far, 1);
   EXPECT_EQ(ink::Camera::Main(b.world)->background, night.skyHorizon);
+}
+
+TEST(CreatureBars, SitOverTheirCreatureOnEveryScreenShapeNotchedOrNot) {
+  for (ink::Vec2 shape : {ink::Vec2{1280, 720}, ink::Vec2{1024, 768}, ink::Vec2{2340, 1080}}) {
+    SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+    Battle b("Destroyer 1");
+    ink::UiSystem& ui = ink::UiSystem::Of(b.world);
+    ui.SetScreenSize(shape);
+    ui.LayOut();  // as a drawn frame does
+    b.Frames(1);  // the bar is placed for this shape
+    ui.LayOut();
+    Player* player = b.player();
+    ASSERT_TRUE(player);
+    PoolObject* bar = nullptr;
+    for (PoolObject* p : b.world.FindObjectsOfType<PoolObject>())
+      if (p->GetCreature() == player) bar = p;
+    ASSERT_TRUE(bar);
+    const ink::Vec3 c = ink::Camera::Main(b.world)->GetTransform().Position();
+    const ink::Camera2D camera({c.x, c.y}, ink::Camera::Main(b.world)->orthographicSize, static_cast<int>(shape.x),
+                               static_cast<int>(shape.y));
+    const float over = camera.WorldToScreen({player->GetTransform().Position().x, 0}).x;
+    const ink::ScreenRect r = bar->Owner().GetComponent<ink::UiRect>()->ScreenBounds();
+    EXPECT_NEAR(r.x + r.w / 2, over, 2) << "the bar's centre over the player";
+  }
 }
 
 struct Guide {

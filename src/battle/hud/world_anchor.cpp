@@ -32,8 +32,9 @@ std::optional<ink::Vec2> WorldToCanvas(const ink::GameObject& ui, ink::Vec3 worl
   if (parentRect && rect && parentRect->Layout().valid) {
     const ink::UiLayout& frame = parentRect->Layout();
     if (auto local = frame.ToLocal(px)) {
-      const ink::Vec2 size = frame.Size();
-      return *local - ink::Vec2{frame.min.x + rect->anchorMin.x * size.x, frame.min.y + rect->anchorMin.y * size.y};
+      const float inset = canvas->InsetOf(ui, screen);
+      const ink::Vec2 size = frame.Size() - ink::Vec2{2 * inset, 0};
+      return *local - ink::Vec2{frame.min.x + inset + rect->anchorMin.x * size.x, frame.min.y + rect->anchorMin.y * size.y};
     }
   }
   const float s = canvas->ScaleFactor(screen);

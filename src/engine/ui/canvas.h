@@ -50,7 +50,8 @@ class Canvas : public Component {
   // Tall phones held sideways have a notch or a rounded corner at one short side, and which one
   // depends on how the phone is turned: on a screen at least `notchAspect` times as wide as high,
   // the canvas's panels and controls keep `notchInset` reference pixels from both sides. Layers
-  // that paint the whole width (a stretched image: a shade, the damage vignette) still reach the edges.
+  // stretched across the width (a shade, the damage vignette) still reach the edges, and so do the
+  // stretched layers inside them; only what is anchored to a point moves in.
   float notchInset = 0;
   float notchAspect = 2.0f;
 
@@ -58,8 +59,11 @@ class Canvas : public Component {
   float ScaleFactor(Vec2 screenPx) const;
   // The canvas's own rectangle for that window: the whole window.
   UiLayout RootLayout(Vec2 screenPx) const;
-  // Where its panels and controls go: the root less the notch inset where the screen asks for it.
-  UiLayout SafeLayout(Vec2 screenPx) const;
+  // Reference pixels its panels and controls keep from each side on that screen (0 on most).
+  float NotchInset(Vec2 screenPx) const;
+  // The inset `object` (a UiRect of this canvas) is laid out with: NotchInset when it is anchored to
+  // a point and everything between it and the canvas stretches across the width, else 0.
+  float InsetOf(const GameObject& object, Vec2 screenPx) const;
   // Lays out every UiRect of this canvas (stopping at nested canvases) for that window.
   void LayOut(Vec2 screenPx);
   // The objects of the last layout pass in draw order; the canvas itself is the first.
