@@ -113,6 +113,9 @@ class Level : public ink::Component {
   static std::int32_t GetBonusValue(std::int32_t index);
   void UpdateBodyCount(std::int32_t count);
   void UpdateWave(std::int32_t wave);
+  // More enemies are on their way than the spawner counted when the battle began (a new survival
+  // wave): they join "Enemies left".
+  void AddEnemies(std::int32_t count);
   void CreatureDie(const DamagerArgs& args);
 
   // Hits and pick-ups (level_damage.cpp).
@@ -129,10 +132,15 @@ class Level : public ink::Component {
   void X2Reward();
   bool BattleEnded() const { return ended_; }
   bool TableShown() const { return tableShown_; }
+  bool RewardDoubled() const { return doubled_; }
 
   // Pause (level_pause.cpp).
   void Pause();
   void UnPause();
+  // A window that stops the battle while it is open (the field shop on Easy): the time scale is 0
+  // until it lets go, and a pause ended meanwhile does not start the battle again.
+  void HoldTime(bool hold);
+  bool TimeHeld() const { return timeHeld_; }
   // The pause panel's other two buttons: play this level again from its start; go to the menu.
   void Restart();
   void LoadMenu();
@@ -154,8 +162,11 @@ class Level : public ink::Component {
   // Enemies still to come from the scene's position spawners (ambushes), counted among the
   // enemies left so that the battle is not won before they have sprung and fallen.
   std::int32_t AmbushEnemies() const;
-  // No spawner of the scene sends anything more (the result table is open).
+  // No spawner of the scene sends anything more (the result table is open), nor the air.
   void StopSpawners();
+  // No more air drops, air strikes or helicopter raids, and their warnings go (the battle is
+  // decided, or its table open).
+  void StopAirSupport();
   // When the waves have all been sent and fought off but ambushes the player never walked into
   // still hold counted enemies, those ambushes spring: the battle is finished by fighting them,
   // never left waiting for enemies that would not come.
@@ -182,6 +193,7 @@ class Level : public ink::Component {
   bool ended_ = false;
   bool tableShown_ = false;
   bool doubled_ = false;
+  bool timeHeld_ = false;
 };
 
 }  // namespace inkfront

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "adverts/analytics.h"
+#include "battle/air/air_srop_spawner.h"
+#include "battle/air/bobmardment.h"
+#include "battle/air/helicopter_spawner.h"
 #include "battle/hud/count_up_text.h"
 #include "battle/level.h"
 #include "battle/level_reward.h"
@@ -39,12 +42,15 @@ bool Level::ShowResultTable(GameResult result, float timeDelay) {
                               std::string(ink::EnumName(LevelData.Type)) + " " + LevelData.SceneName,
                               LevelData.Number);
   currentGameResult = result;
-  if (result == GameResult::Lose && LevelData.Type == TypeLevel::Mission) EventMissionLose();
+  StopAirSupport();  // nothing more falls from the sky once the battle is decided
+  // Survival levels sit in the mission list: they brief, fail and open the next entry like missions.
+  const bool missionList = LevelData.Type == TypeLevel::Mission || LevelData.Type == TypeLevel::Survival;
+  if (result == GameResult::Lose && missionList) EventMissionLose();
   if (result == GameResult::Win) {
     UserSO& user = GameplayManager::User();
     const std::int32_t next = LevelData.Number + 1;
     if (LevelData.Type == TypeLevel::Destroyer) user.LevelDOpenedCount = std::max(user.LevelDOpenedCount, next);
-    if (LevelData.Type == TypeLevel::Mission) user.LevelMOpenedCount = std::max(user.LevelMOpenedCount, next);
+    if (missionList) user.LevelMOpenedCount = std::max(user.LevelMOpenedCount, next);
     RateManager::lastOpenedLevel = LevelData.Number;
   }
   Invoke("EndLevelShowTable", timeDelay);
@@ -91,6 +97,15 @@ void Level::StopSpawners() {
   ink::World& world = Owner().GetWorld();
   for (Spawner* spawner : world.FindObjectsOfType<Spawner>(true)) spawner->StopSpawning();
   for (SpawnerPosition* ambush : world.FindObjectsOfType<SpawnerPosition>(true)) ambush->Disarm();
+  StopAirSupport();
+}
+
+void Level::StopAirSupport() {
+  if (!OwnerPtr()) return;
+  ink::World& world = Owner().GetWorld();
+  for (AirSropSpawner* drops : world.FindObjectsOfType<AirSropSpawner>(true)) drops->Stop();
+  for (Bobmardment* strike : world.FindObjectsOfType<Bobmardment>(true)) strike->Stop();
+  for (HelicopterSpawner* raids : world.FindObjectsOfType<HelicopterSpawner>(true)) raids->Stop();
 }
 
 void Level::SetUpResultButton() {
