@@ -154,13 +154,18 @@ void RenderFrame(benchmark::State& state, HeadlessPath path) {
   state.SetLabel(target->Description());
 }
 
-void BM_FrameCpuSide(benchmark::State& state) {
+// An off-screen target for measuring our side only (nothing is handed to SDL); null, with the
+// benchmark skipped, when there is none.
+std::unique_ptr<HeadlessTarget> CpuSideTarget(benchmark::State& state) {
   Log::MuteEcho();
   auto target = HeadlessTarget::Create(1920, 1080, HeadlessPath::Auto);
-  if (!target) {
-    state.SkipWithError("no off-screen target");
-    return;
-  }
+  if (!target) state.SkipWithError("no off-screen target");
+  return target;
+}
+
+void BM_FrameCpuSide(benchmark::State& state) {
+  auto target = CpuSideTarget(state);
+  if (!target) return;
   const Scene& scene = TheScene();
   VectorRenderer renderer(target->Renderer());
   renderer.SetDrawing(false);
@@ -203,12 +208,8 @@ BENCHMARK(BM_FrameCpuSide)->Unit(benchmark::kMillisecond);
 
 // The backdrop's own share of BM_FrameCpuSide: its layers submitted and tessellated, not drawn.
 void BM_BackdropCpuSide(benchmark::State& state) {
-  Log::MuteEcho();
-  auto target = HeadlessTarget::Create(1920, 1080, HeadlessPath::Auto);
-  if (!target) {
-    state.SkipWithError("no off-screen target");
-    return;
-  }
+  auto target = CpuSideTarget(state);
+  if (!target) return;
   const Scene& scene = TheScene();
   VectorRenderer renderer(target->Renderer());
   renderer.SetDrawing(false);
