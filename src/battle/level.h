@@ -69,11 +69,17 @@ class Level : public ink::Component {
   // Result table texts.
   ink::Ref<ink::Text> finalTimeText, finalKillsText, finalExperienceText, finalMoneyText, finalDifficaltyText,
       finalButtonResultSwitchedText;
+  // The table's heading ("Victory" or "Defeat", in these colours) and its score (as credited,
+  // rounded) and combo point rows.
+  ink::Ref<ink::Text> finalResultText, finalScoreText, finalComboText;
+  ink::Color victoryColor{1.0f, 0.82f, 0.35f, 1}, defeatColor{1.0f, 0.42f, 0.36f, 1};
   // Panels and controls.
   ink::Ref<ink::GameObject> popUpResult, popUpPause, buttonWeaponReplacement, button;
   ink::Ref<ink::Button> result;
   ink::Ref<ink::Animator> x2;
   ink::Ref<ink::GameObject> containerDamageTextNotification;
+  // Flashed where the player's bullet hits an enemy, zombie or vehicle (a head shot has its own).
+  ink::TemplateRef hitMarker, headHitMarker;
   // UI animations.
   ink::Ref<ink::Animator> animBorderBloodDamage, animationCombo, animationScore;
   // Audio.
@@ -180,6 +186,8 @@ class Level : public ink::Component {
   void RefreshAllies();
   void RefreshCombo();
   void SetUpResultButton();
+  void ShowHeading();
+  void ShowHitMarker(const DamagerArgs& args);
 
   EffectViewRepository effects_;
   ink::TemplateRef damageTemplate_;
