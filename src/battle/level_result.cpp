@@ -46,6 +46,7 @@ bool Level::ShowResultTable(GameResult result, float timeDelay) {
     RateManager::lastOpenedLevel = LevelData.Number;
   }
   Invoke("EndLevelShowTable", timeDelay);
+  EventResultDeclared(result);
   return true;
 }
 

@@ -2,6 +2,11 @@
 
 #include "engine/object/registry.h"
 #include "missions/brief_mamager.h"
+#include "missions/escort/flag_scenario.h"
+#include "missions/escort/pilot_scenario.h"
+#include "missions/escort/pilot_scenario_step.h"
+#include "missions/squad/kill_boss_with_allies.h"
+#include "missions/squad/tuple_scenario.h"
 #include "missions/timer.h"
 
 namespace inkfront {
@@ -11,6 +16,11 @@ void RegisterMissionComponents() {
   if (r.Find("BriefMamager")) return;
   r.Register<BriefMamager>("BriefMamager");
   r.Register<Timer>("Timer");
+  r.Register<PilotScenario>("PilotScenario");
+  r.Register<PilotScenarioStep>("PilotScenarioStep");
+  r.Register<FlagScenario>("FlagScenario");
+  r.Register<TupleScenario>("TupleScenario");
+  r.Register<KillBossWithAllies>("KillBossWithAllies");
 }
 
 }  // namespace inkfront

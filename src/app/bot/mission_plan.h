@@ -36,4 +36,7 @@ class MissionPlan {
 // One plan per mission family, asked in this order (mission_plans.cpp).
 std::vector<std::unique_ptr<MissionPlan>> MakeMissionPlans();
 
+// The families' plans (mission_<family>.cpp).
+std::unique_ptr<MissionPlan> MakeEscortPlan();
+
 }  // namespace inkfront

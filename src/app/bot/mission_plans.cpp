@@ -5,6 +5,7 @@ namespace inkfront {
 
 std::vector<std::unique_ptr<MissionPlan>> MakeMissionPlans() {
   std::vector<std::unique_ptr<MissionPlan>> plans;
+  plans.push_back(MakeEscortPlan());
   return plans;
 }
 
