@@ -1,7 +1,9 @@
 // The escort family's plan: take the step and lead the pilot to the evacuation point, then hold
 // it; stand on the flag until it is taken and hold it; keep between the protected person and the
 // attackers; and go after the boss once it is out. Fighting stays the bot's own business: these
-// goals are followed whenever nothing is in range, except on the flag, which is held under fire.
+// goals are followed whenever nothing is in range, except on the flag, which is taken under fire,
+// and the landing zone, which it never strays far from.
+#include <cmath>
 #include <optional>
 
 #include "app/bot/mission_plan.h"
@@ -21,6 +23,7 @@ namespace inkfront {
 namespace {
 
 constexpr float kPilotLead = 1.2f;    // the pilot walks this far to the player's right: keep it in the area
+constexpr float kGuardReach = 6.0f;   // how far from the landing zone it may fight
 constexpr float kGuardAhead = 3.0f;   // where to stand in front of the protected person
 constexpr float kBossReach = 8.0f;    // close enough to fire at the boss
 
@@ -31,14 +34,14 @@ bool Alive(const Creature* c) { return c && c->Owner().ActiveInHierarchy() && c-
 class EscortPlan final : public MissionPlan {
  public:
   std::optional<MissionGoal> Goal(ink::World& world, const Player& player) override {
-    if (auto goal = Pilot(world)) return goal;
+    if (auto goal = Pilot(world, player)) return goal;
     if (auto goal = Flag(world)) return goal;
     if (auto goal = Squad(world)) return goal;
     return Boss(world, player);
   }
 
  private:
-  static std::optional<MissionGoal> Pilot(ink::World& world) {
+  static std::optional<MissionGoal> Pilot(ink::World& world, const Player& player) {
     PilotScenario* escort = world.FindObjectOfType<PilotScenario>();
     if (!escort) return std::nullopt;
     MissionGoal goal;
@@ -47,19 +50,22 @@ class EscortPlan final : public MissionPlan {
       goal.x = X(step->Owner()) + 0.5f;  // into the step area
       return goal;
     }
-    // On the way the pilot walks just right of us; once it is in, we stand guard beside the point.
+    // On the way the pilot walks just right of us; once it is in, we guard the landing zone, and
+    // the pilot, who keeps beside us, with it: fighting from cover near it, never chasing far.
     goal.x = X(escort->Owner()) - (escort->isFinaly ? 1.0f : kPilotLead);
     goal.tolerance = 0.5f;
+    goal.urgent = escort->isFinaly && std::fabs(X(player.Owner()) - goal.x) > kGuardReach;
     return goal;
   }
 
   static std::optional<MissionGoal> Flag(ink::World& world) {
     FlagScenario* flag = world.FindObjectOfType<FlagScenario>();
-    if (!flag) return std::nullopt;
+    // Once taken the flag is ours whatever happens; what is left is a fight.
+    if (!flag || flag->IsComplete) return std::nullopt;
     MissionGoal goal;
     goal.x = X(flag->Owner());
     goal.tolerance = 0.6f;
-    goal.stay = true;  // capturing needs us in the area, and the flag is held from there
+    goal.stay = true;  // the capture runs only while we stand in the area
     return goal;
   }
 
