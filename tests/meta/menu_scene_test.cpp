@@ -179,7 +179,7 @@ TEST(CampaignMap, ANewProfileOpensThreeEntriesPerListAndClosedOrComingSoonEntrie
   ASSERT_EQ(Destroyers().size(), 15u);
   ink::GameObject* difficulty = Destroyers()[0]->difPanel.Get();
   ASSERT_NE(difficulty, nullptr);
-  ASSERT_EQ(Missions().size(), 15u);
+  ASSERT_EQ(Missions().size(), 16u);
   for (std::size_t i = 0; i < Destroyers().size(); ++i) {
     const CompanyChanger& entry = *Destroyers()[i];
     const bool hasScene = ink::Assets::Exists("Scenes/" + entry.nameLevel);
@@ -194,12 +194,14 @@ TEST(CampaignMap, ANewProfileOpensThreeEntriesPerListAndClosedOrComingSoonEntrie
   EXPECT_FALSE(Shown(difficulty));
   EXPECT_EQ(GameplayManager::SceneName, "");
 
-  // The Mission page: its open entries have no scenes yet, so all stay locked.
+  // The Mission page: its open entries have no scenes yet, so all stay locked; only the levels
+  // still being made say "coming soon".
   m.Tap(m.Find("Mission Tab"));
   EXPECT_TRUE(Shown(m.world.FindByName("Mission Page")));
   EXPECT_EQ(m.world.FindByName("Destroyer Page"), nullptr);
   for (const auto& entry : Missions()) {
-    EXPECT_TRUE(Shown(entry->closeMask.Get()) && Shown(entry->comingSoon.Get())) << entry->nameLevel;
+    EXPECT_TRUE(Shown(entry->closeMask.Get())) << entry->nameLevel;
+    EXPECT_EQ(Shown(entry->comingSoon.Get()), !ink::Assets::Exists("Scenes/" + entry->nameLevel)) << entry->nameLevel;
   }
   m.Tap(&Missions()[0]->Owner());
   EXPECT_FALSE(Shown(difficulty));
