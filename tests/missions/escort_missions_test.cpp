@@ -20,11 +20,11 @@
 #include "creatures/hostage.h"
 #include "creatures/player.h"
 #include "engine/base/random.h"
+#include "engine/input/input.h"
 #include "engine/object/assets.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
-#include "engine/physics/collider2d.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -228,7 +228,7 @@ TEST(PilotEscort, ThePilotKilledWhileTheTimerRunsStillLosesAndTheTimerEndWinsOth
   }
 }
 
-TEST(FlagCapture, TheCaptureHoldsWhileThePlayerIsAwayAndCompletesOnItsTime) {
+TEST(FlagCapture, WalkingAwayHoldsTheCaptureAndItCompletesOnceItsTimeIsSpentInTheArea) {
   Mission m("Mission 12");
   ASSERT_TRUE(m.loaded);
   m.Run(1);
@@ -236,33 +236,42 @@ TEST(FlagCapture, TheCaptureHoldsWhileThePlayerIsAwayAndCompletesOnItsTime) {
   Player* player = m.ThePlayer();
   ASSERT_NE(player, nullptr);
   ASSERT_EQ(flag.secondStart, 10);
-  const float flagX = flag.Owner().GetTransform().Position().x;
   EXPECT_FALSE(flag.animator->Enabled()) << "the flag waits lowered";
   Level::IsWin = true;  // no bullet hurts: the player stands at the flag for as long as the test needs
+  // Walks with the keys until the area says so (at most `limit` seconds).
+  auto walk = [&](ink::Key key, bool untilInside, float limit) {
+    ink::Input::InjectKey(key, true);
+    for (float t = 0; t < limit && flag.isTriggeredFlag != untilInside; t += kFrame) m.world.Tick(kFrame);
+    ink::Input::InjectKey(key, false);
+    m.world.Tick(kFrame);
+  };
 
-  m.Place(*player, flagX);
-  m.world.Tick(kFrame);  // the physics step sees the player enter
+  m.Place(*player, flag.Owner().GetTransform().Position().x);
+  m.world.Tick(kFrame);
   m.world.Tick(kFrame);
   ASSERT_TRUE(flag.isTriggeredFlag);
   m.Run(6);
-  // The player's body leaves the area (told as the physics tells it).
-  auto* body = player->Owner().GetComponent<ink::Collider2D>();
-  ASSERT_NE(body, nullptr);
-  flag.OnTriggerExit2D(*body);
+  walk(ink::Key::A, false, 3);
   ASSERT_FALSE(flag.isTriggeredFlag);
   const float heldAt = flag.second;
   const std::string shown = flag.text->text;
   m.Run(3);
   EXPECT_EQ(flag.second, heldAt) << "progress holds while away";
   EXPECT_EQ(flag.text->text, shown);
-  EXPECT_NEAR(flag.second, 4, 0.2f);
+  EXPECT_GT(heldAt, 3);
   EXPECT_FALSE(flag.IsComplete);
 
-  flag.OnTriggerEnter2D(*body);
-  m.Run(4.4f);
+  walk(ink::Key::D, true, 3);
+  ASSERT_TRUE(flag.isTriggeredFlag);
+  const float left = flag.second;
+  m.Run(left - 0.1f);
+  EXPECT_FALSE(flag.IsComplete);
+  m.Run(0.2f);
   EXPECT_TRUE(flag.IsComplete);
+  EXPECT_EQ(flag.text->text, "100 %");
   EXPECT_TRUE(flag.enemySpawner->Owner().ActiveInHierarchy());
   EXPECT_TRUE(Timer::Instance->Owner().ActiveInHierarchy());
+  EXPECT_TRUE(m.Saw("flag area left"));
   EXPECT_TRUE(m.Saw("flag taken"));
 }
 
