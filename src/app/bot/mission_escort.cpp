@@ -25,6 +25,7 @@ namespace {
 constexpr float kPilotLead = 1.2f;    // the pilot walks this far to the player's right: keep it in the area
 constexpr float kGuardReach = 6.0f;   // how far from the landing zone it may fight
 constexpr float kGuardAhead = 3.0f;   // where to stand in front of the protected person
+constexpr float kFlagGuard = 2.0f;    // where to wait beside a flag that is ours
 constexpr float kBossReach = 8.0f;    // close enough to fire at the boss
 
 float X(const ink::GameObject& o) { return o.GetTransform().Position().x; }
@@ -60,12 +61,17 @@ class EscortPlan final : public MissionPlan {
 
   static std::optional<MissionGoal> Flag(ink::World& world) {
     FlagScenario* flag = world.FindObjectOfType<FlagScenario>();
-    // Once taken the flag is ours whatever happens; what is left is a fight.
-    if (!flag || flag->IsComplete) return std::nullopt;
+    if (!flag) return std::nullopt;
     MissionGoal goal;
     goal.x = X(flag->Owner());
     goal.tolerance = 0.6f;
-    goal.stay = true;  // the capture runs only while we stand in the area
+    // The capture runs only while we stand in the area; once the flag is ours it cannot be lost,
+    // so we fight from cover as usual and come back to it when the field is clear.
+    goal.stay = !flag->IsComplete;
+    if (flag->IsComplete) {
+      goal.x -= kFlagGuard;
+      goal.tolerance = 1.0f;
+    }
     return goal;
   }
 
