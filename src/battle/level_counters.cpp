@@ -139,7 +139,10 @@ void Level::UpdateBodyCount(std::int32_t count) {
 }
 
 void Level::RefreshKills() { ShowLine(killsCount.Get(), lang_cash_kills + std::to_string(countKills)); }
-void Level::RefreshEnemies() { ShowLine(amountEnemyText.Get(), lang_cash_left + std::to_string(countEnemy)); }
+// Enemies from outside the counted spawners (a chase's riders) may outnumber the count: never below 0.
+void Level::RefreshEnemies() {
+  ShowLine(amountEnemyText.Get(), lang_cash_left + std::to_string(std::max<std::int32_t>(0, countEnemy)));
+}
 void Level::RefreshAllies() { ShowLine(amountAllyText.Get(), lang_cash_ally + std::to_string(countAlly)); }
 void Level::RefreshCombo() { ShowLine(comboCountText.Get(), std::to_string(comboPoint) + " " + lang_cash_com1); }
 // One decimal always: every kill visibly adds (half a point on Easy), and "3.5" never stands out

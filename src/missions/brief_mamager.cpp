@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
 #include "engine/routine/routine.h"
+#include "engine/time/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "missions/mission_log.h"
@@ -50,6 +51,11 @@ BriefMamager::~BriefMamager() {
 }
 
 bool BriefMamager::Showing() const { return imageBack && imageBack->Enabled(); }
+
+void BriefMamager::Awake() {
+  // The dialog is hidden until a message is shown.
+  if (imageBack) imageBack->SetEnabled(false);
+}
 
 void BriefMamager::OnEnable() {
   // The level asks for the failed message when it declares a loss in a mission.
@@ -101,11 +107,16 @@ ink::Routine BriefMamager::Show(std::string newText) {
     imageBack->color = static_cast<std::size_t>(currentIndexBrief) < messages.size() ? colorDefault : colorComplete;
   }
   // The text grows in reading order and is shaped whole at every step, so a right-to-left line
-  // reads rightly while it is being typed.
-  for (std::size_t at = 0; at < newText.size();) {
-    co_await ink::WaitForSeconds(timeDelayOutputLetter);
-    at = NextCharacter(newText, at);
-    ShowLine(textBriefing.Get(), std::string_view(newText).substr(0, at));
+  // reads rightly while it is being typed. Each character is due at a fixed time from the start,
+  // so the pace does not drift with the frame rate.
+  const double start = ink::Time::GameTime();
+  std::size_t at = 0;
+  for (std::size_t typed = 0; at < newText.size();) {
+    co_await ink::NextFrame();
+    const double due = timeDelayOutputLetter > 0 ? (ink::Time::GameTime() - start) / timeDelayOutputLetter + 1e-4 : 1e9;
+    const std::size_t before = at;
+    for (; at < newText.size() && static_cast<double>(typed + 1) <= due; ++typed) at = NextCharacter(newText, at);
+    if (at != before) ShowLine(textBriefing.Get(), std::string_view(newText).substr(0, at));
   }
   co_await ink::WaitForSeconds(timeClose);
   CloseDialog();

@@ -51,6 +51,7 @@ class BriefMamager : public ink::Component {
   // The dialog is up (typing or holding a message).
   bool Showing() const;
 
+  void Awake() override;
   void OnEnable() override;
   void Update() override;
 

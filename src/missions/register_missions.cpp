@@ -7,6 +7,11 @@
 #include "missions/escort/pilot_scenario_step.h"
 #include "missions/squad/kill_boss_with_allies.h"
 #include "missions/squad/tuple_scenario.h"
+#include "missions/car/car_enemy.h"
+#include "missions/car/car_scenario.h"
+#include "missions/car/car_spawner.h"
+#include "missions/car/obstacle_enemy.h"
+#include "missions/car/obstacle_spawner.h"
 #include "missions/timer.h"
 
 namespace inkfront {
@@ -21,6 +26,11 @@ void RegisterMissionComponents() {
   r.Register<FlagScenario>("FlagScenario");
   r.Register<TupleScenario>("TupleScenario");
   r.Register<KillBossWithAllies>("KillBossWithAllies");
+  r.Register<CarScenario>("CarScenario");
+  r.Register<CarSpawner>("CarSpawner");
+  r.Register<CarEnemy>("CarEnemy");
+  r.Register<ObstacleSpawner>("ObstacleSpawner");
+  r.Register<ObstacleEnemy>("ObstacleEnemy");
 }
 
 }  // namespace inkfront

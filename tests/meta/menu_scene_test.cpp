@@ -194,16 +194,17 @@ TEST(CampaignMap, ANewProfileOpensThreeEntriesPerListAndClosedOrComingSoonEntrie
   EXPECT_FALSE(Shown(difficulty));
   EXPECT_EQ(GameplayManager::SceneName, "");
 
-  // The Mission page: its open entries have no scenes yet, so all stay locked; only the levels
-  // still being made say "coming soon".
+  // The Mission page: entries without a scene say so and stay locked, like those not yet opened.
   m.Tap(m.Find("Mission Tab"));
   EXPECT_TRUE(Shown(m.world.FindByName("Mission Page")));
   EXPECT_EQ(m.world.FindByName("Destroyer Page"), nullptr);
-  for (const auto& entry : Missions()) {
-    EXPECT_TRUE(Shown(entry->closeMask.Get())) << entry->nameLevel;
-    EXPECT_EQ(Shown(entry->comingSoon.Get()), !ink::Assets::Exists("Scenes/" + entry->nameLevel)) << entry->nameLevel;
+  for (std::size_t i = 0; i < Missions().size(); ++i) {
+    const CompanyChanger& entry = *Missions()[i];
+    const bool hasScene = ink::Assets::Exists("Scenes/" + entry.nameLevel);
+    EXPECT_EQ(Shown(entry.comingSoon.Get()), !hasScene) << entry.nameLevel;
+    EXPECT_EQ(Shown(entry.closeMask.Get()), i >= 3 || !hasScene) << entry.nameLevel;
   }
-  m.Tap(&Missions()[0]->Owner());
+  m.Tap(&Missions()[6]->Owner());  // closed on a new profile, whether or not its scene exists
   EXPECT_FALSE(Shown(difficulty));
 
   m.Tap(m.Find("Destroyer Tab"));

@@ -62,6 +62,7 @@ bool Bot::UseBoosters(ink::World& world, const Player& player, float enemyDistan
 
 bool Bot::GoForCrate(ink::World& world, const Player& player, bool fieldClear) {
   constexpr float kStep = 2.5f;  // in a fight it only steps over to a crate this close
+  if (!player.IsMovable()) return false;  // seated in a vehicle: what lies on the road stays there
   const float x = player.GetTransform().Position().x;
   const MagazinePtr magazine = player.Gun ? player.Gun->GetMagazine() : nullptr;
   auto useful = [&](AirType kind) {

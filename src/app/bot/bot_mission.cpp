@@ -1,5 +1,6 @@
 // The bot and a mission's goal: it walks to where the mission wants it, firing at whatever comes
-// within range on the way, and once there taps the door or presses the button the goal names.
+// within range on the way (or at what the goal names to shoot), and once there taps the door or
+// presses the button the goal names.
 #include <cmath>
 
 #include "app/bot/bot.h"
@@ -45,8 +46,9 @@ void Bot::PursueGoal(ink::World& world, const Player& player, const MissionGoal&
   Gun* gun = player.Gun.Get();
   const MagazinePtr magazine = gun ? gun->GetMagazine() : nullptr;
   bool firing = false;
-  if (enemy && gun) {
-    const float dx = enemy->GetTransform().Position().x - x;
+  const ink::GameObject* aim = goal.shoot ? goal.shoot : enemy ? enemy->OwnerPtr() : nullptr;
+  if (aim && gun) {
+    const float dx = aim->GetTransform().Position().x - x;
     const int side = dx >= 0 ? 1 : -1;
     const bool loaded = magazine && magazine->CurrentAmmo > 0 && !gun->IsReload();
     const bool wrongWay = gun->IsFire() && player.DirectionWeapon != side;

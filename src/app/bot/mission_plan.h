@@ -24,6 +24,7 @@ struct MissionGoal {
   bool stay = false;         // once there, hold still: no cover, no backing off (a bomb, an area)
   const ink::GameObject* tap = nullptr;    // once there, tap this world object (a door)
   const ink::GameObject* press = nullptr;  // once there, press this UI button
+  const ink::GameObject* shoot = nullptr;  // fire at this object (a roadblock) instead of the nearest enemy
 };
 
 class MissionPlan {
@@ -35,8 +36,5 @@ class MissionPlan {
 
 // One plan per mission family, asked in this order (mission_plans.cpp).
 std::vector<std::unique_ptr<MissionPlan>> MakeMissionPlans();
-
-// The families' plans (mission_<family>.cpp).
-std::unique_ptr<MissionPlan> MakeEscortPlan();
 
 }  // namespace inkfront

@@ -31,6 +31,9 @@ nlohmann::json MakeRunReport(const ink::World& world, const RunFacts& facts, con
   r["gameTime"] = std::round(world.GetClock().time * 1000.0) / 1000.0;
   r["result"] = log.Result().empty() ? "none" : log.Result();
   if (const Level* level = Level::Instance) {
+    // A mission ends its battle through the result table alone, without the wave battle's events.
+    if (log.Result().empty() && level->BattleEnded())
+      r["result"] = level->currentGameResult == GameResult::Win ? "win" : "lose";
     r["kills"] = level->countKills;
     r["score"] = level->score;
     r["comboPoints"] = level->comboPoint;

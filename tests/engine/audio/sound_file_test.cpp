@@ -91,7 +91,7 @@ TEST_F(SoundFileTest, ShippedSoundsAllLoadAndSoundLikeTheirKind) {
       {"explosion", 0.6f, 3.0f},        {"zombie_bite", 0.15f, 1.0f},      {"ui_click", 0.005f, 0.1f},
       {"typing_tick", 0.003f, 0.05f},   {"win_jingle", 1.0f, 5.0f},       {"lose_jingle", 1.0f, 5.0f},
       {"music_loop", 8.0f, 40.0f},      {"airdrop_whistle", 0.5f, 2.0f},
-      {"purchase", 0.1f, 0.8f},         {"chest_open", 0.5f, 3.0f},
+      {"purchase", 0.1f, 0.8f},         {"chest_open", 0.5f, 3.0f},       {"engine_rumble", 1.0f, 4.0f},
   };
   for (const Expect& e : expected) {
     const Clip* clip = library.Find(e.name);
