@@ -16,6 +16,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "missions/ally_spacing.h"
 #include "missions/brief_mamager.h"
 #include "missions/mission_log.h"
 #include "missions/timer.h"
@@ -60,9 +61,7 @@ void FlagScenario::OnDisable() { timerEnd_.Disconnect(); }
 void FlagScenario::OnActiveted(Creature* creature) {
   auto* ally = dynamic_cast<Ally*>(creature);
   if (!ally) return;
-  if (indexAlly >= 0 && static_cast<std::size_t>(indexAlly) < distanceFromPlayer.size())
-    ally->distanceFromThePlayer = static_cast<float>(distanceFromPlayer[static_cast<std::size_t>(indexAlly)]);
-  ++indexAlly;
+  SpaceAlly(*ally, distanceFromPlayer, indexAlly);
 }
 
 void FlagScenario::OnTriggerEnter2D(ink::Collider2D& other) {

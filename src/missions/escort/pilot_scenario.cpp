@@ -12,6 +12,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/text.h"
+#include "missions/ally_spacing.h"
 #include "missions/brief_mamager.h"
 #include "missions/mission_log.h"
 #include "missions/timer.h"
@@ -61,10 +62,7 @@ void PilotScenario::OnCreate(Creature* creature) {
     pilot = ally;
     return;
   }
-  // An ally beyond the authored offsets keeps its template's own (validate reports the shortfall).
-  if (i >= 0 && static_cast<std::size_t>(i) < distanceFromPlayer.size())
-    ally->distanceFromThePlayer = static_cast<float>(distanceFromPlayer[static_cast<std::size_t>(i)]);
-  ++i;
+  SpaceAlly(*ally, distanceFromPlayer, i);
 }
 
 void PilotScenario::OnDie(const DamagerArgs& args) {

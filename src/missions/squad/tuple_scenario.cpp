@@ -3,6 +3,7 @@
 #include "creatures/ally.h"
 #include "creatures/hostage.h"
 #include "engine/object/game_object.h"
+#include "missions/ally_spacing.h"
 #include "missions/mission_log.h"
 
 namespace inkfront {
@@ -26,9 +27,7 @@ void TupleScenario::OnActiveted(Creature* creature) {
     MissionLog::Step("escort started", person->Owner().Name());
   }
   if (auto* ally = dynamic_cast<Ally*>(creature)) {
-    if (c >= 0 && static_cast<std::size_t>(c) < distanceFromPlayer.size())
-      ally->distanceFromThePlayer = static_cast<float>(distanceFromPlayer[static_cast<std::size_t>(c)]);
-    ++c;
+    SpaceAlly(*ally, distanceFromPlayer, c);
     allys.emplace_back(ally);
   }
 }
