@@ -26,6 +26,7 @@ std::string UsageText() {
   --seed N               seed the game's random generator (same seed, same battle)
   --autoplay             a bot plays (from the menu: the campaign, through the menu's controls)
   --levels N             with --autoplay from the menu: stop after N battles
+  --campaign LIST        with --autoplay from the menu: play all (the default), destroyer or missions
   --stand-still          with --autoplay in a battle: the bot touches nothing (a mission lost by neglect)
   --screenshot FILE      write the last frame as a PNG
   --report FILE          write a JSON report of the run
@@ -94,6 +95,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return r;
       }
       o.levels = static_cast<int>(std::min<long long>(n, 1'000'000));
+    } else if (a == "--campaign") {
+      if (!value(o.campaign)) return r;
+      if (o.campaign != "all" && o.campaign != "destroyer" && o.campaign != "missions") {
+        r.error = "--campaign must be all, destroyer or missions, not '" + o.campaign + "'";
+        return r;
+      }
     } else if (a == "--seed") {
       if (!value(v)) return r;
       unsigned long long n = 0;

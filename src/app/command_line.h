@@ -18,6 +18,7 @@ struct CommandLine {
   std::string scene;              // empty: the first scene of the game
   std::optional<long long> frames;
   std::optional<int> levels;      // battles the campaign bot plays before the run ends
+  std::string campaign = "all";   // --campaign: the lists the campaign bot plays (all, destroyer, missions)
   std::optional<unsigned long long> seed;
   std::string dataDir;
   std::string assetsDir;

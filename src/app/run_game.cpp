@@ -14,6 +14,7 @@
 #include "app/key_script.h"
 #include "app/launch_clock.h"
 #include "app/report/battle_log.h"
+#include "battle/level.h"
 #include "app/replay/run_recording.h"
 #include "app/report/run_report.h"
 #include "engine/app/application.h"
@@ -82,6 +83,8 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
     CampaignBot::Options options;
     options.difficulty = GameplayManager::CurrentDifficultyType();
     options.levels = o.levels.value_or(1);
+    options.destroyer = o.campaign != "missions";
+    options.missions = o.campaign != "destroyer";
     campaign = std::make_shared<CampaignBot>(options);
     app.afterFrame = [campaign](ink::World&) { return !campaign->Finished(); };
     // Until the battles are played, with a generous ceiling for a bot that cannot win.
@@ -90,6 +93,8 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
     Bot::Tuning tuning;
     tuning.standStill = o.standStill;
     bot = std::make_shared<Bot>(tuning);
+    // One battle: the run is over once its result table is up.
+    app.afterFrame = [](ink::World&) { return !(Level::Instance && Level::Instance->TableShown()); };
   }
   if (bot || campaign || !o.keys.empty()) {
     app.beforeFrame = [bot, campaign, keys = o.keys, frame = 0LL](ink::World& w) mutable {

@@ -2,16 +2,27 @@
 
 #include "engine/object/registry.h"
 #include "missions/brief_mamager.h"
-#include "missions/escort/flag_scenario.h"
-#include "missions/escort/pilot_scenario.h"
-#include "missions/escort/pilot_scenario_step.h"
-#include "missions/squad/kill_boss_with_allies.h"
-#include "missions/squad/tuple_scenario.h"
 #include "missions/car/car_enemy.h"
 #include "missions/car/car_scenario.h"
 #include "missions/car/car_spawner.h"
 #include "missions/car/obstacle_enemy.h"
 #include "missions/car/obstacle_spawner.h"
+#include "missions/escort/flag_scenario.h"
+#include "missions/escort/pilot_scenario.h"
+#include "missions/escort/pilot_scenario_step.h"
+#include "missions/hostages/hostage_collector.h"
+#include "missions/hostages/hostages_scenario.h"
+#include "missions/hostages/scenario_hostages_house.h"
+#include "missions/hostages/scenario_hostages_house_end.h"
+#include "missions/hostages/scenario_hostages_start.h"
+#include "missions/house/door.h"
+#include "missions/house/floor_house_scenario.h"
+#include "missions/house/house_end_scenario.h"
+#include "missions/house/house_scenario.h"
+#include "missions/house/house_scenario_start.h"
+#include "missions/house/unlocker_door.h"
+#include "missions/squad/kill_boss_with_allies.h"
+#include "missions/squad/tuple_scenario.h"
 #include "missions/timer.h"
 
 namespace inkfront {
@@ -26,6 +37,17 @@ void RegisterMissionComponents() {
   r.Register<FlagScenario>("FlagScenario");
   r.Register<TupleScenario>("TupleScenario");
   r.Register<KillBossWithAllies>("KillBossWithAllies");
+  r.Register<Door>("Door");
+  r.Register<UnlockerDoor>("UnlockerDoor");
+  r.Register<FloorHouseScenario>("FloorHouseScenario");
+  r.Register<HouseScenario>("HouseScenario");
+  r.Register<HouseScenarioStart>("HouseScenarioStart");
+  r.Register<HouseEndScenario>("HouseEndScenario");
+  r.Register<HostagesScenario>("HostagesScenario");
+  r.Register<HostageCollector>("HostageCollector");
+  r.Register<ScenarioHostagesStart>("ScenarioHostagesStart");
+  r.Register<ScenarioHostagesHouse>("ScenarioHostagesHouse");
+  r.Register<ScenarioHostagesHouseEnd>("ScenarioHostagesHouseEnd");
   r.Register<CarScenario>("CarScenario");
   r.Register<CarSpawner>("CarSpawner");
   r.Register<CarEnemy>("CarEnemy");

@@ -74,6 +74,19 @@ TEST(CampaignBot, ThreeBattlesThroughTheMenuAddUpInTheReportAndTheProfile) {
   EXPECT_EQ(r["profileAfter"]["destroyerLevelsOpen"].get<int>(), std::max(3, destroyerWins + 1));
 }
 
+TEST(CampaignBot, MissionListOnlyTakesTheMapsMissionPageAfterTraining) {
+  const nlohmann::json r = RunCampaign({"--levels", "3", "--seed", "1", "--campaign", "missions"});
+  ExpectReportAndProfileAgree(r, "missions");
+  const nlohmann::json& battles = r["battles"];
+  ASSERT_EQ(battles.size(), 3u);
+  EXPECT_EQ(battles[0]["scene"], "Training");
+  EXPECT_EQ(battles[1]["scene"], "Mission 1");
+  EXPECT_EQ(battles[1]["type"], "Mission");
+  EXPECT_EQ(battles[1]["result"], "Win");
+  EXPECT_EQ(battles[2]["scene"], "Mission 2");
+  EXPECT_EQ(r["profileAfter"]["destroyerLevelsOpen"], r["profileBefore"]["destroyerLevelsOpen"]);
+}
+
 TEST(CampaignBot, LevelsCountsEveryBattleIncludingReplaysOfALostLevel) {
   // On Medium the bot loses now and then, and a lost level's button plays it again.
   for (const char* seed : {"2", "4"}) {

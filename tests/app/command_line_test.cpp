@@ -7,7 +7,8 @@ namespace {
 
 TEST(CommandLine, ReadsEveryFlagAndRefusesBadValues) {
   auto ok = ParseCommandLine({"--headless", "--scene", "Sandbox", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/d",
-                              "--screenshot", "a.png", "--difficulty", "hard", "--size", "800x600", "--autoplay", "--levels", "5"});
+                              "--screenshot", "a.png", "--difficulty", "hard", "--size", "800x600", "--autoplay", "--levels", "5",
+                              "--campaign", "missions"});
   ASSERT_TRUE(ok.error.empty()) << ok.error;
   EXPECT_TRUE(ok.options.headless);
   EXPECT_TRUE(ok.options.autoplay);
@@ -18,6 +19,8 @@ TEST(CommandLine, ReadsEveryFlagAndRefusesBadValues) {
   EXPECT_EQ(ok.options.difficulty, "hard");
   EXPECT_EQ(ok.options.width, 800);
   EXPECT_EQ(ok.options.levels, 5);
+  EXPECT_EQ(ok.options.campaign, "missions");
+  EXPECT_EQ(ParseCommandLine({"--autoplay"}).options.campaign, "all");
   EXPECT_TRUE(ParseCommandLine({"validate"}).options.validate);
 
   struct Bad {
@@ -28,6 +31,7 @@ TEST(CommandLine, ReadsEveryFlagAndRefusesBadValues) {
       {{"--frames", "ten"}, "--frames"},  {{"--frames", "-1"}, "--frames"},   {{"--seed"}, "needs a value"},
       {{"--difficulty", "brutal"}, "easy, medium or hard"}, {{"--size", "10x10"}, "--size"},
       {{"--levels", "0"}, "--levels"},   {{"--levels", "many"}, "--levels"},
+      {{"--campaign", "bombs"}, "all, destroyer or missions"},
       {{"--bogus"}, "unknown option"},    {{"--headless", "validate"}, "unknown option"},
   };
   for (const auto& b : bad) {

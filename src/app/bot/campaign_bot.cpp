@@ -124,12 +124,13 @@ void CampaignBot::StepMenu(ink::World& world) {
     return;
   }
 
-  // The first open level not won yet, Destroyer list first.
+  // The first open level not won yet, Destroyer list first, among the lists it was given.
   CompanyChanger* target = nullptr;
   int page = 0;
   for (const auto* list : {&manager.companyChangersD, &manager.companyChangersM}) {
+    const bool wanted = list == &manager.companyChangersD ? options_.destroyer : options_.missions;
     for (const auto& entry : *list)
-      if (entry && entry->Playable() && !won_.count(entry->nameLevel)) {
+      if (wanted && entry && entry->Playable() && !won_.count(entry->nameLevel)) {
         target = entry.Get();
         break;
       }

@@ -33,6 +33,8 @@ class CampaignBot {
   struct Options {
     DifficultyType difficulty = DifficultyType::Easy;
     int levels = 1;  // battles to play
+    // The campaign lists it plays, in the map's order: the Destroyer list, then the Mission list.
+    bool destroyer = true, missions = true;
   };
 
   struct BattleLine {

@@ -3,12 +3,16 @@
 
 namespace inkfront {
 
+std::unique_ptr<MissionPlan> MakeHousePlan();     // mission_house.cpp
+std::unique_ptr<MissionPlan> MakeHostagesPlan();  // mission_hostages.cpp
 std::unique_ptr<MissionPlan> MakeCarChasePlan();  // mission_car.cpp
 std::unique_ptr<MissionPlan> MakeEscortPlan();    // mission_escort.cpp
 
 std::vector<std::unique_ptr<MissionPlan>> MakeMissionPlans() {
   std::vector<std::unique_ptr<MissionPlan>> plans;
   plans.push_back(MakeEscortPlan());
+  plans.push_back(MakeHousePlan());
+  plans.push_back(MakeHostagesPlan());
   plans.push_back(MakeCarChasePlan());
   return plans;
 }

@@ -49,16 +49,25 @@ std::shared_ptr<const ParticleEffect> RenderSystem::Effect(const std::string& na
 
 void RenderSystem::Render() { DrawFrame(); }
 
-void RenderSystem::DrawFrame() {
-  if (!renderer_ || !vector_) return;
+Color RenderSystem::UpdateView() {
+  // Without a target (headless) the view still follows the main camera over the size the UI lays
+  // out for, so that a tap on the screen finds the world object under it.
+  const int w = renderer_ ? width_ : kHeadlessWidth;
+  const int h = renderer_ ? height_ : kHeadlessHeight;
   Color background{0.93f, 0.92f, 0.88f, 1};
-  camera_ = Camera2D({0, 0}, 6, width_, height_);
+  camera_ = Camera2D({0, 0}, 6, w, h);
   if (Camera* cam = Camera::Main(world_)) {
     const Vec3 p = cam->GetTransform().Position();
     const Vec2 shake = cam->ShakeOffset();
-    camera_ = Camera2D({p.x + shake.x, p.y + shake.y}, cam->orthographicSize, width_, height_);
+    camera_ = Camera2D({p.x + shake.x, p.y + shake.y}, cam->orthographicSize, w, h);
     background = cam->background;
   }
+  return background;
+}
+
+void RenderSystem::DrawFrame() {
+  const Color background = UpdateView();
+  if (!renderer_ || !vector_) return;
   SDL_SetRenderDrawColor(renderer_, background.R8(), background.G8(), background.B8(), 255);
   SDL_RenderClear(renderer_);
   vector_->SetView(camera_);

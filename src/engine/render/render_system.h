@@ -55,7 +55,10 @@ class RenderSystem final : public WorldSystem {
   // name leaves the asset folder (logged, naming `askedBy`).
   std::shared_ptr<const ParticleEffect> Effect(const std::string& name, std::string_view askedBy = "particle effect");
 
-  // The camera of the last frame drawn (its viewport is the target).
+  // The size a headless world is viewed at: the UI's reference canvas.
+  static constexpr int kHeadlessWidth = 1920, kHeadlessHeight = 1080;
+
+  // The camera of the last frame drawn (its viewport is the target; headless, the reference size).
   const Camera2D& LastCamera() const { return camera_; }
 
   void Render() override;
@@ -63,6 +66,9 @@ class RenderSystem final : public WorldSystem {
   void DrawFrame();
 
  private:
+  // Points the view at the main camera; returns the camera's background colour.
+  Color UpdateView();
+
   World& world_;
   SDL_Renderer* renderer_ = nullptr;
   int width_ = 0, height_ = 0;
