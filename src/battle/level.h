@@ -110,6 +110,9 @@ class Level : public ink::Component {
   static std::int32_t GetBonusValue(std::int32_t index);
   void UpdateBodyCount(std::int32_t count);
   void UpdateWave(std::int32_t wave);
+  // More enemies are on their way than the spawner counted when the battle began (a new survival
+  // wave): they join "Enemies left".
+  void AddEnemies(std::int32_t count);
   void CreatureDie(const DamagerArgs& args);
 
   // Hits and pick-ups (level_damage.cpp).

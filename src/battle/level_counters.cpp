@@ -132,6 +132,11 @@ void Level::ShowWave(std::int32_t wave) {
   if (const auto* enemy = EnemySpawner()) SetText(wavesText.Get(), WaveText(wave, enemy->TotalWaves()));
 }
 
+void Level::AddEnemies(std::int32_t count) {
+  countEnemy += count;
+  RefreshEnemies();
+}
+
 void Level::UpdateBodyCount(std::int32_t count) {
   comboPoint += count;
   RefreshCombo();

@@ -37,12 +37,14 @@ bool Level::ShowResultTable(GameResult result, float timeDelay) {
                               std::string(ink::EnumName(LevelData.Type)) + " " + LevelData.SceneName,
                               LevelData.Number);
   currentGameResult = result;
-  if (result == GameResult::Lose && LevelData.Type == TypeLevel::Mission) EventMissionLose();
+  // Survival levels sit in the mission list: they brief, fail and open the next entry like missions.
+  const bool missionList = LevelData.Type == TypeLevel::Mission || LevelData.Type == TypeLevel::Survival;
+  if (result == GameResult::Lose && missionList) EventMissionLose();
   if (result == GameResult::Win) {
     UserSO& user = GameplayManager::User();
     const std::int32_t next = LevelData.Number + 1;
     if (LevelData.Type == TypeLevel::Destroyer) user.LevelDOpenedCount = std::max(user.LevelDOpenedCount, next);
-    if (LevelData.Type == TypeLevel::Mission) user.LevelMOpenedCount = std::max(user.LevelMOpenedCount, next);
+    if (missionList) user.LevelMOpenedCount = std::max(user.LevelMOpenedCount, next);
     RateManager::lastOpenedLevel = LevelData.Number;
   }
   Invoke("EndLevelShowTable", timeDelay);

@@ -101,14 +101,15 @@ void BriefMamager::StartShow(std::string text) { StartRoutine(kRoutine, Show(std
 
 ink::Routine BriefMamager::Show(std::string newText) {
   if (textMachine) textMachine->Play();
-  ShowLine(textBriefing.Get(), "");
+  SetText(textBriefing.Get(), "");
   if (imageBack) {
     imageBack->SetEnabled(true);
     imageBack->color = static_cast<std::size_t>(currentIndexBrief) < messages.size() ? colorDefault : colorComplete;
   }
-  // The text grows in reading order and is shaped whole at every step, so a right-to-left line
-  // reads rightly while it is being typed. Each character is due at a fixed time from the start,
-  // so the pace does not drift with the frame rate.
+  // The dialog wraps, so it gets the text in reading order and shapes it itself, line by line
+  // after breaking (a line shaped first and wrapped after would put the sentence's end on top).
+  // Each character is due at a fixed time from the start, so the pace does not drift with the
+  // frame rate.
   const double start = ink::Time::GameTime();
   std::size_t at = 0;
   for (std::size_t typed = 0; at < newText.size();) {
@@ -116,7 +117,7 @@ ink::Routine BriefMamager::Show(std::string newText) {
     const double due = timeDelayOutputLetter > 0 ? (ink::Time::GameTime() - start) / timeDelayOutputLetter + 1e-4 : 1e9;
     const std::size_t before = at;
     for (; at < newText.size() && static_cast<double>(typed + 1) <= due; ++typed) at = NextCharacter(newText, at);
-    if (at != before) ShowLine(textBriefing.Get(), std::string_view(newText).substr(0, at));
+    if (at != before) SetText(textBriefing.Get(), newText.substr(0, at));
   }
   co_await ink::WaitForSeconds(timeClose);
   CloseDialog();
@@ -125,7 +126,7 @@ ink::Routine BriefMamager::Show(std::string newText) {
 void BriefMamager::CloseDialog() {
   if (textMachine) textMachine->Stop();
   if (imageBack) imageBack->SetEnabled(false);
-  ShowLine(textBriefing.Get(), "");
+  SetText(textBriefing.Get(), "");
 }
 
 void BriefMamager::Update() {

@@ -28,7 +28,7 @@ std::vector<std::string> MissionSceneProblems(ink::World& world, const std::stri
   const std::vector<BriefMamager*> briefs = world.FindObjectsOfType<BriefMamager>(true);
   const std::vector<MissionWiring*> parts = world.WalkObjectsOfType<MissionWiring>(true);
   const LevelDeclaration* declared = world.FindObjectOfType<LevelDeclaration>(true);
-  const bool mission = declared && declared->Type == TypeLevel::Mission;
+  const bool mission = declared && (declared->Type == TypeLevel::Mission || declared->Type == TypeLevel::Survival);
   if (!mission && briefs.empty() && parts.empty()) return out;
   if (briefs.size() != 1) {
     out.push_back(where + ": a mission scene needs exactly one BriefMamager, it has " + std::to_string(briefs.size()));

@@ -21,8 +21,13 @@
 #include "missions/house/house_scenario.h"
 #include "missions/house/house_scenario_start.h"
 #include "missions/house/unlocker_door.h"
+#include "missions/shop/shop_scenario.h"
+#include "missions/shop/shoper_product.h"
+#include "missions/shop/shoper_trigger.h"
+#include "missions/shop/shoper_view.h"
 #include "missions/squad/kill_boss_with_allies.h"
 #include "missions/squad/tuple_scenario.h"
+#include "missions/survival/survival_scenario.h"
 #include "missions/timer.h"
 
 namespace inkfront {
@@ -53,6 +58,11 @@ void RegisterMissionComponents() {
   r.Register<CarEnemy>("CarEnemy");
   r.Register<ObstacleSpawner>("ObstacleSpawner");
   r.Register<ObstacleEnemy>("ObstacleEnemy");
+  r.Register<SurvivalScenario>("SurvivalScenario");
+  r.Register<ShopScenario>("ShopScenario");
+  r.Register<ShoperTrigger>("ShoperTrigger");
+  r.Register<ShoperView>("ShoperView");
+  r.Register<ShoperProduct>("ShoperProduct");
 }
 
 }  // namespace inkfront

@@ -213,16 +213,21 @@ TEST_F(LevelResult, DuelTableContinuesToTheMenuWithoutKey) {
   EXPECT_EQ(MoneyGained(), 9);  // the duel is hard: 0 + 9 + 0
 }
 
-TEST_F(LevelResult, MissionWinOpensTheNextMissionOnlyWhenHigher) {
+TEST_F(LevelResult, MissionOrSurvivalWinOpensTheNextMissionOnlyWhenHigher) {
+  // Survival levels sit in the mission list, so they open its next entry too.
   struct Case {
+    TypeLevel type;
     std::int32_t opened, number, expected;
   };
-  for (const Case c : {Case{3, 2, 3}, Case{3, 3, 4}, Case{3, 7, 8}}) {
+  for (const Case c : {Case{TypeLevel::Mission, 3, 2, 3}, Case{TypeLevel::Mission, 3, 3, 4}, Case{TypeLevel::Mission, 3, 7, 8},
+                       Case{TypeLevel::Survival, 8, 8, 9}, Case{TypeLevel::Survival, 12, 8, 12}}) {
     CreatureWorld local;
     GameplayManager::User().LevelMOpenedCount = c.opened;
-    Level::LevelData = {TypeLevel::Mission, DifficultyType::Easy, "Rescue", c.number};
+    const std::int32_t destroyer = GameplayManager::User().LevelDOpenedCount;
+    Level::LevelData = {c.type, DifficultyType::Easy, "Rescue", c.number};
     local.level->ShowResultTable(GameResult::Win, 1);
     EXPECT_EQ(GameplayManager::User().LevelMOpenedCount, c.expected) << c.number;
+    EXPECT_EQ(GameplayManager::User().LevelDOpenedCount, destroyer);
   }
 }
 
@@ -264,13 +269,20 @@ TEST_F(LevelResult, ProfilesSoundAndMusicOffHoldInABattleThatDidNotPassTheMenu) 
   Settings::ApplyProfile(user);
 }
 
-TEST_F(LevelResult, LostMissionShowsItsBriefing) {
-  int briefings = 0;
-  auto sub = Level::EventMissionLose.Subscribe([&] { ++briefings; });
-  Level::LevelData = {TypeLevel::Mission, DifficultyType::Easy, "Rescue", 1};
-  w.level->ShowResultTable(GameResult::Lose, 1);
-  EXPECT_EQ(briefings, 1);
-  sub.Disconnect();
+TEST_F(LevelResult, LostMissionOrSurvivalShowsItsBriefingAWaveBattleDoesNot) {
+  struct Case {
+    TypeLevel type;
+    int briefings;
+  };
+  for (const Case c : {Case{TypeLevel::Mission, 1}, Case{TypeLevel::Survival, 1}, Case{TypeLevel::Destroyer, 0}}) {
+    CreatureWorld local;
+    int briefings = 0;
+    auto sub = Level::EventMissionLose.Subscribe([&] { ++briefings; });
+    Level::LevelData = {c.type, DifficultyType::Easy, "Rescue", 1};
+    local.level->ShowResultTable(GameResult::Lose, 1);
+    EXPECT_EQ(briefings, c.briefings) << static_cast<int>(c.type);
+    sub.Disconnect();
+  }
 }
 
 TEST(Analytics, UnwritableFolderLosesTheEventQuietly) {

@@ -141,14 +141,14 @@ TEST_F(Briefing, TheCompletionMessageRaisesIsWinOnTheDefaultColourAndTheFailedMe
   EXPECT_EQ(steps.back(), std::string("briefing:") + BriefMamager::kMissionFailed);
 }
 
-TEST_F(Briefing, AnArabicMessageTypedOutReadsAsItsWholeShapedLine) {
+TEST_F(Briefing, AnArabicMessageIsTypedInReadingOrderForTheDialogToShapeAfterWrapping) {
   ASSERT_TRUE(LocalizationService::Instance()->ChangeLanguage(SystemLanguage::Arabic));
   Start({BriefMamager::kMissionFailed});
   const std::string logical = LocalizationService::GetLogicalText(BriefMamager::kMissionFailed).value();
   int characters = 0;
   for (unsigned char c : logical) characters += (c & 0xC0) != 0x80;
   Wait(0.05f * static_cast<float>(characters) + 0.1f);  // every character typed, not yet closed
-  EXPECT_EQ(Shown(), LocalizationService::ForDisplay(logical));
+  EXPECT_EQ(Shown(), logical);
 }
 
 class Countdown : public Briefing {

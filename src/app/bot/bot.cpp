@@ -20,7 +20,7 @@ namespace {
 bool Kills(const Gun& gun, const std::string& tag) {
   return std::find(gun.TagsKill.begin(), gun.TagsKill.end(), tag) != gun.TagsKill.end();
 }
-float Firepower(const WeaponSO& w) { return static_cast<float>(w.Damage) * w.ShotsPerMinute; }
+float Firepower(const WeaponSO& w) { return WeaponFirepower(w); }
 }  // namespace
 
 Bot::Bot() = default;
@@ -99,7 +99,8 @@ void Bot::Step(ink::World& world) {
   ++record_.frames;
   const float dt = world.GetClock().deltaTime;
   sinceGrenade_ += dt;
-  sinceAction_ += dt;
+  // Fingers keep moving while the battle is frozen (a shop window on Easy).
+  sinceAction_ += dt > 0 ? dt : world.GetClock().unscaledDeltaTime;
   for (const std::string& a : tapped_) ink::Input::InjectAction(a, false);
   tapped_.clear();
   ReleasePointer();

@@ -50,7 +50,7 @@ void Bot::PursueGoal(ink::World& world, const Player& player, const MissionGoal&
   if (aim && gun) {
     const float dx = aim->GetTransform().Position().x - x;
     const int side = dx >= 0 ? 1 : -1;
-    const bool loaded = magazine && magazine->CurrentAmmo > 0 && !gun->IsReload();
+    const bool loaded = magazine && (magazine->CurrentAmmo > 0 || gun->LocalInfiniteAmmo) && !gun->IsReload();
     const bool wrongWay = gun->IsFire() && player.DirectionWeapon != side;
     firing = loaded && std::fabs(dx) <= tuning_.fireRange && !wrongWay;
     const ink::Key fireKey = side > 0 ? ink::Key::L : ink::Key::J;

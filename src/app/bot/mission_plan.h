@@ -16,6 +16,10 @@ class World;
 namespace inkfront {
 
 class Player;
+class WeaponSO;
+
+// How much harm a weapon does a minute: what the bot compares weapons by.
+float WeaponFirepower(const WeaponSO& weapon);
 
 struct MissionGoal {
   float x = 0;               // where to stand

@@ -54,6 +54,10 @@ BidiParagraph::BidiParagraph(std::u32string_view logical, BaseDirection base) {
   fribidi_get_joining_types(chars.data(), n, joining.data());
   fribidi_join_arabic(types_.data(), n, levels_.data(), joining.data());
   fribidi_shape(FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC, levels_.data(), n, joining.data(), chars.data());
+  // The hamza never joins, so it keeps its base code; its isolated form says the text is shaped
+  // already, and a shaped line is then never reordered a second time.
+  for (FriBidiChar& c : chars)
+    if (c == 0x0621) c = 0xFE80;
   shaped_.assign(chars.begin(), chars.end());
   baseDirection_ = direction;
 }

@@ -52,6 +52,8 @@ TEST(Shaping, DetectsRightToLeftText) {
   EXPECT_FALSE(ContainsRightToLeft("Привет, 世界 123"));
   EXPECT_TRUE(NeedsRightToLeftShaping(utf8::Decode("مرحبا")));
   EXPECT_FALSE(NeedsRightToLeftShaping(utf8::Decode(ShapeRightToLeft("مرحبا"))));
+  // A lone hamza never joins: shaped, it still reads as shaped, so no one reorders it twice.
+  EXPECT_FALSE(NeedsRightToLeftShaping(utf8::Decode(ShapeRightToLeft("جاء المساء"))));
 }
 
 TEST(Shaping, WrapsBeforeReordering) {
