@@ -133,6 +133,10 @@ class Level : public ink::Component {
   // Pause (level_pause.cpp).
   void Pause();
   void UnPause();
+  // A window that stops the battle while it is open (the field shop on Easy): the time scale is 0
+  // until it lets go, and a pause ended meanwhile does not start the battle again.
+  void HoldTime(bool hold);
+  bool TimeHeld() const { return timeHeld_; }
   // The pause panel's other two buttons: play this level again from its start; go to the menu.
   void Restart();
   void LoadMenu();
@@ -183,6 +187,7 @@ class Level : public ink::Component {
   bool ended_ = false;
   bool tableShown_ = false;
   bool doubled_ = false;
+  bool timeHeld_ = false;
 };
 
 }  // namespace inkfront

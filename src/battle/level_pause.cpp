@@ -16,8 +16,13 @@ void Level::Pause() {
 
 void Level::UnPause() {
   IsPause = false;
-  ink::Time::SetTimeScale(TimeScaleLevel);
+  ink::Time::SetTimeScale(timeHeld_ ? 0 : TimeScaleLevel);
   if (popUpPause) popUpPause->SetActive(false);
+}
+
+void Level::HoldTime(bool hold) {
+  timeHeld_ = hold;
+  if (!IsPause) ink::Time::SetTimeScale(hold ? 0 : TimeScaleLevel);
 }
 
 void Level::Restart() {

@@ -217,6 +217,17 @@ TEST_F(FieldShop, TheWindowHoldsThePlayerAndOnEasyOnlyTheBattle) {
   }
 }
 
+TEST_F(FieldShop, APauseEndedWhileTheWindowIsOpenOnEasyLeavesTheBattleStopped) {
+  GameplayManager::SetCurrentDifficultyType(DifficultyType::Easy);
+  shop->player = player;
+  view->OpenShop();
+  Level::Instance->Pause();
+  Level::Instance->UnPause();
+  EXPECT_EQ(ink::Time::TimeScale(), 0.f) << "the shop window still stops the battle";
+  view->CloseShop();
+  EXPECT_EQ(ink::Time::TimeScale(), Level::Instance->TimeScaleLevel);
+}
+
 TEST_F(FieldShop, AWindowLeftOpenWhenTheBattleEndsClosesAndFreesThePlayer) {
   GameplayManager::SetCurrentDifficultyType(DifficultyType::Medium);
   shop->player = player;

@@ -77,7 +77,13 @@ void ShoperView::Update() {
 bool ShoperView::ShopOpen() const { return shopWindow && shopWindow->ActiveSelf(); }
 
 void ShoperView::OpenShop() {
-  if (GameplayManager::CurrentDifficultyType() == DifficultyType::Easy) ink::Time::SetTimeScale(0);
+  if (GameplayManager::CurrentDifficultyType() == DifficultyType::Easy) {
+    if (Level::Instance) {
+      Level::Instance->HoldTime(true);
+    } else {
+      ink::Time::SetTimeScale(0);
+    }
+  }
   SetActive(buttonOpenShop, false);
   SetActive(shopWindow, true);
   if (Player* player = Shopper()) player->SetMovable(false);
@@ -86,8 +92,13 @@ void ShoperView::OpenShop() {
 
 void ShoperView::CloseShop() {
   // Back to the battle's own pace, the one its pause also returns to.
-  if (GameplayManager::CurrentDifficultyType() == DifficultyType::Easy)
-    ink::Time::SetTimeScale(Level::Instance ? Level::Instance->TimeScaleLevel : 1.f);
+  if (GameplayManager::CurrentDifficultyType() == DifficultyType::Easy) {
+    if (Level::Instance) {
+      Level::Instance->HoldTime(false);
+    } else {
+      ink::Time::SetTimeScale(1);
+    }
+  }
   SetActive(buttonOpenShop, true);
   SetActive(shopWindow, false);
   if (Player* player = Shopper()) player->SetMovable(true);
