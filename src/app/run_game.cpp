@@ -17,6 +17,7 @@
 #include "battle/level.h"
 #include "app/replay/run_recording.h"
 #include "app/report/run_report.h"
+#include "battle/level.h"
 #include "engine/app/application.h"
 #include "engine/app/url_opener.h"
 #include "engine/base/log.h"
@@ -38,6 +39,7 @@ namespace {
 constexpr const char* kMenuScene = "Menu";
 // Ten minutes of game time at 60 frames a second.
 constexpr long long kCampaignFramesPerBattle = 10LL * 60 * 60;
+constexpr int kFramesAfterTable = 8 * 60;  // room for the doubled reward's advert
 }  // namespace
 
 int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
@@ -93,8 +95,14 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
     Bot::Tuning tuning;
     tuning.standStill = o.standStill;
     bot = std::make_shared<Bot>(tuning);
-    // One battle: the run is over once its result table is up.
-    app.afterFrame = [](ink::World&) { return !(Level::Instance && Level::Instance->TableShown()); };
+    // One battle: the run is over once its result table has been up a few seconds (the doubled
+    // reward's advert, and what still happens then, belong in the report). Headless without a
+    // frame count, the same ceiling as a campaign battle.
+    if (!o.frames && app.headless) app.frames = kCampaignFramesPerBattle;
+    app.afterFrame = [tableFrames = 0](ink::World&) mutable {
+      if (Level::Instance && Level::Instance->TableShown()) ++tableFrames;
+      return tableFrames < kFramesAfterTable;
+    };
   }
   if (bot || campaign || !o.keys.empty()) {
     app.beforeFrame = [bot, campaign, keys = o.keys, frame = 0LL](ink::World& w) mutable {

@@ -114,6 +114,8 @@ class Level : public ink::Component {
   // wave): they join "Enemies left".
   void AddEnemies(std::int32_t count);
   void CreatureDie(const DamagerArgs& args);
+  // A spawner switched on during the battle (a mission's attack) brings this many more enemies.
+  void CountMoreEnemies(std::int32_t amount);
 
   // Hits and pick-ups (level_damage.cpp).
   void OnApplyDamage(const DamagerArgs& args);
@@ -129,6 +131,7 @@ class Level : public ink::Component {
   void X2Reward();
   bool BattleEnded() const { return ended_; }
   bool TableShown() const { return tableShown_; }
+  bool RewardDoubled() const { return doubled_; }
 
   // Pause (level_pause.cpp).
   void Pause();
@@ -161,8 +164,11 @@ class Level : public ink::Component {
   // Enemies the scene's other spawners will send (the waves a mission lets loose at its steps),
   // counted among the enemies left in a battle the mission wins, so the count never runs below zero.
   std::int32_t MissionSpawnerEnemies() const;
-  // No spawner of the scene sends anything more (the result table is open).
+  // No spawner of the scene sends anything more (the result table is open), nor the air.
   void StopSpawners();
+  // No more air drops, air strikes or helicopter raids, and their warnings go (the battle is
+  // decided, or its table open).
+  void StopAirSupport();
   // When the waves have all been sent and fought off but ambushes the player never walked into
   // still hold counted enemies, those ambushes spring: the battle is finished by fighting them,
   // never left waiting for enemies that would not come.

@@ -143,6 +143,11 @@ void Level::UpdateBodyCount(std::int32_t count) {
   Play(animationCombo, "Pulse");
 }
 
+void Level::CountMoreEnemies(std::int32_t amount) {
+  countEnemy += amount;
+  RefreshEnemies();
+}
+
 void Level::RefreshKills() { ShowLine(killsCount.Get(), lang_cash_kills + std::to_string(countKills)); }
 // Enemies from outside the counted spawners (a chase's riders) may outnumber the count: never below 0.
 void Level::RefreshEnemies() {

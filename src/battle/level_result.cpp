@@ -3,6 +3,9 @@
 #include <string>
 
 #include "adverts/analytics.h"
+#include "battle/air/air_srop_spawner.h"
+#include "battle/air/bobmardment.h"
+#include "battle/air/helicopter_spawner.h"
 #include "battle/level.h"
 #include "battle/level_reward.h"
 #include "battle/level_text.h"
@@ -37,6 +40,7 @@ bool Level::ShowResultTable(GameResult result, float timeDelay) {
                               std::string(ink::EnumName(LevelData.Type)) + " " + LevelData.SceneName,
                               LevelData.Number);
   currentGameResult = result;
+  StopAirSupport();  // nothing more falls from the sky once the battle is decided
   // Survival levels sit in the mission list: they brief, fail and open the next entry like missions.
   const bool missionList = LevelData.Type == TypeLevel::Mission || LevelData.Type == TypeLevel::Survival;
   if (result == GameResult::Lose && missionList) EventMissionLose();
@@ -77,6 +81,15 @@ void Level::StopSpawners() {
   ink::World& world = Owner().GetWorld();
   for (Spawner* spawner : world.FindObjectsOfType<Spawner>(true)) spawner->StopSpawning();
   for (SpawnerPosition* ambush : world.FindObjectsOfType<SpawnerPosition>(true)) ambush->Disarm();
+  StopAirSupport();
+}
+
+void Level::StopAirSupport() {
+  if (!OwnerPtr()) return;
+  ink::World& world = Owner().GetWorld();
+  for (AirSropSpawner* drops : world.FindObjectsOfType<AirSropSpawner>(true)) drops->Stop();
+  for (Bobmardment* strike : world.FindObjectsOfType<Bobmardment>(true)) strike->Stop();
+  for (HelicopterSpawner* raids : world.FindObjectsOfType<HelicopterSpawner>(true)) raids->Stop();
 }
 
 void Level::SetUpResultButton() {

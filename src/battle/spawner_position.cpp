@@ -60,7 +60,11 @@ Creature* SpawnerPosition::Create(const GeneralInfoWave& info) {
   if (p.x * p.x + p.y * p.y + p.z * p.z < kSameEpsilon * kSameEpsilon) previousPos = GetTransform().Position();
   const float r = ink::Random::Range(offsetMin, offsetMax);
   const float s = static_cast<float>(static_cast<int>(OffsetType));
-  made->GetTransform().SetPosition(previousPos + ink::Vec3{r * s, 0, 0});
+  // Creatures have no falling body: one made at the area's height would stand in the air for the
+  // rest of the battle, above the line every gun fires along. They stand on the ground, as the
+  // door and the battle's borders put them.
+  const ink::Vec3 at = previousPos + ink::Vec3{r * s, 0, 0};
+  made->GetTransform().SetPosition({at.x, 0, at.z});
   creature->Configuration.Setup(info);
   creature->Configuration.SpawnPoint = made->GetTransform().Position();
   previousPos = made->GetTransform().Position();

@@ -1,12 +1,19 @@
 #include "missions/register_missions.h"
 
 #include "engine/object/registry.h"
+#include "missions/bombs/bomb_deffuseble.h"
+#include "missions/bombs/bomb_scenario.h"
+#include "missions/bombs/train_scenario.h"
+#include "missions/bombs/zone_plant_bomb.h"
 #include "missions/brief_mamager.h"
 #include "missions/car/car_enemy.h"
 #include "missions/car/car_scenario.h"
 #include "missions/car/car_spawner.h"
 #include "missions/car/obstacle_enemy.h"
 #include "missions/car/obstacle_spawner.h"
+#include "missions/documents/secret_document.h"
+#include "missions/documents/secret_document_step_two.h"
+#include "missions/documents/secret_documents_scenario.h"
 #include "missions/escort/flag_scenario.h"
 #include "missions/escort/pilot_scenario.h"
 #include "missions/escort/pilot_scenario_step.h"
@@ -48,6 +55,13 @@ void RegisterMissionComponents() {
   r.Register<HouseScenario>("HouseScenario");
   r.Register<HouseScenarioStart>("HouseScenarioStart");
   r.Register<HouseEndScenario>("HouseEndScenario");
+  r.Register<BombScenario>("BombScenario");
+  r.Register<BombDeffuseble>("BombDeffuseble");
+  r.Register<ZonePlantBomb>("ZonePlantBomb");
+  r.Register<TrainScenario>("TrainScenario");
+  r.Register<SecretDocument>("SecretDocument");
+  r.Register<SecretDocumentsScenario>("SecretDocumentsScenario");
+  r.Register<SecretDocumentStepTwo>("SecretDocumentStepTwo");
   r.Register<HostagesScenario>("HostagesScenario");
   r.Register<HostageCollector>("HostageCollector");
   r.Register<ScenarioHostagesStart>("ScenarioHostagesStart");

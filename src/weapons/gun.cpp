@@ -92,11 +92,14 @@ void Gun::Update() {
   Creature* owner = ownerCreature.Get();
   if (isFire_ && owner && magazine_ && CurrentWeaponConfig && owner->CurrentState() != StateCreature::Dead &&
       timeAttack_ >= timeMinNextShot_) {
-    if (magazine_->IsEmpty()) {
+    // A gun with unlimited ammunition never runs dry, even with nothing left in it: asking for
+    // the other weapon then would leave a player who took the booster unable to shoot at all.
+    const bool infinite = InfiniteAmmo::Battle() || LocalInfiniteAmmo;
+    if (magazine_->IsEmpty() && !infinite) {
       owner->ChangeWeapon();
       return;  // the clocks stand still until the swap
     }
-    if (magazine_->TryTakeFromMagazine() || InfiniteAmmo::Battle() || LocalInfiniteAmmo) {
+    if (magazine_->TryTakeFromMagazine() || infinite) {
       Shoot(*owner);
     } else if (!isReload_) {
       Reload();

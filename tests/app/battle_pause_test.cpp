@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/object/assets.h"
 #include "engine/object/game_object.h"
+#include "engine/object/ref.h"
 #include "engine/object/world.h"
 #include "engine/time/clock.h"
 #include "engine/ui/text.h"
@@ -107,17 +108,20 @@ TEST(BattlePause, RestartPlaysTheLevelAgainAndAMissingSceneIsLoggedWithoutTearin
   Battle b;
   b.level().Pause();
   ink::Log::Clear();
-  Level* before = Level::Instance;
+  // A handle, not an address: the new level may be built where the old one lived.
+  const ink::Ref<Level> before(Level::Instance);
+  ASSERT_TRUE(before);
   EXPECT_FALSE(b.level().LoadSceneByName("No Such Scene"));
   b.Frames(2);
   EXPECT_TRUE(ink::Log::Contains("scene 'No Such Scene' does not exist", ink::LogLevel::Error));
-  EXPECT_EQ(Level::Instance, before) << "the battle is still there";
+  EXPECT_TRUE(before) << "the battle is still there";
+  EXPECT_EQ(Level::Instance, before.Get());
   EXPECT_EQ(b.world.ActiveSceneName(), "Destroyer 1");
 
   EXPECT_TRUE(b.level().CallMethod("Restart"));
   b.Frames(2);
   ASSERT_TRUE(Level::Instance);
-  EXPECT_NE(Level::Instance, before) << "a fresh level";
+  EXPECT_FALSE(before) << "a fresh level: the old one is gone";
   EXPECT_EQ(b.world.ActiveSceneName(), "Destroyer 1");
   EXPECT_FALSE(Level::Instance->IsPause);
   EXPECT_EQ(ink::Time::TimeScale(), 1.0f);

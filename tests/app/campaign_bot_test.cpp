@@ -52,7 +52,7 @@ void ExpectReportAndProfileAgree(const nlohmann::json& r, const std::string& run
   EXPECT_EQ(after["keys"].get<int>(), before["keys"].get<int>() + keys) << run << ": a won campaign level gives a key";
 }
 
-TEST(CampaignBot, ThreeBattlesThroughTheMenuAddUpInTheReportAndTheProfile) {
+TEST(CampaignBot, ThreeBattlesThroughTheMenuWithEveryWinDoubledAddUpInTheReportAndTheProfile) {
   const nlohmann::json r = RunCampaign({"--levels", "3", "--seed", "1"});
   ExpectReportAndProfileAgree(r, "easy");
   EXPECT_FALSE(r.contains("campaignStopped")) << r["campaignStopped"];
@@ -62,11 +62,16 @@ TEST(CampaignBot, ThreeBattlesThroughTheMenuAddUpInTheReportAndTheProfile) {
   EXPECT_EQ(battles[0]["scene"], "Training") << "a new player starts in the training level";
   // The bot takes the first open level it has not won: after Training, Destroyer 1, then 2.
   EXPECT_EQ(battles[1]["scene"], "Destroyer 1");
-  int destroyerWins = 0;
+  int destroyerWins = 0, wins = 0;
   for (const auto& b : battles) {
     EXPECT_EQ(b["difficulty"], "Easy");
     if (b["result"] == "Win" && b["type"] == "Destroyer") ++destroyerWins;
+    if (b["result"] == "Win") ++wins;
+    // The house advert is ready on the result table of a win: the bot watches it and the table
+    // credits the reward twice (the profile check above adds the doubled amounts up).
+    EXPECT_EQ(b["doubled"], b["result"] == "Win") << b["scene"];
   }
+  EXPECT_EQ(r["bot"]["rewardsDoubled"], wins);
   if (battles[1]["result"] == "Win") {
     EXPECT_EQ(battles[2]["scene"], "Destroyer 2");
   }
@@ -87,15 +92,22 @@ TEST(CampaignBot, MissionListOnlyTakesTheMapsMissionPageAfterTraining) {
   EXPECT_EQ(r["profileAfter"]["destroyerLevelsOpen"], r["profileBefore"]["destroyerLevelsOpen"]);
 }
 
-TEST(CampaignBot, LevelsCountsEveryBattleIncludingReplaysOfALostLevel) {
-  // On Medium the bot loses now and then, and a lost level's button plays it again.
+TEST(CampaignBot, LevelsCountsEveryBattleOnMediumAndALostLevelIsPlayedAgain) {
+  // A lost level's button plays it again, and the replay counts as a battle. Since unlimited
+  // ammunition no longer runs dry the bot seldom loses on Medium (none in these seeds), so the
+  // replay rule is checked wherever a loss happens.
   for (const char* seed : {"2", "4"}) {
     const nlohmann::json r = RunCampaign({"--levels", "6", "--seed", seed, "--difficulty", "medium"});
     ExpectReportAndProfileAgree(r, std::string("medium, seed ") + seed);
     ASSERT_EQ(r["battles"].size(), 6u) << seed;
-    for (const auto& b : r["battles"]) {
+    const nlohmann::json& battles = r["battles"];
+    for (std::size_t i = 0; i < battles.size(); ++i) {
+      const nlohmann::json& b = battles[i];
       if (b["type"] == "Other") continue;  // the first start's training runs at the menu's Easy
       EXPECT_EQ(b["difficulty"], "Medium") << seed << " " << b["scene"];
+      if (b["result"] == "Lose" && i + 1 < battles.size()) {
+        EXPECT_EQ(battles[i + 1]["scene"], b["scene"]) << seed;
+      }
     }
   }
 }

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "app/registration.h"
+#include "battle/air/air_srop_spawner.h"
+#include "battle/air/bobmardment.h"
+#include "battle/air/helicopter_spawner.h"
 #include "battle/door_enemy.h"
 #include "battle/gameplay_movement.h"
 #include "battle/level.h"
@@ -157,6 +160,38 @@ TEST(BattleSceneOrder, OpeningTheResultTableStopsEverySpawnerOfTheScene) {
   EXPECT_EQ(b.spawner->creatures.size(), before) << "no creature arrives under the result table";
   ambush->SpawnCreatures();
   EXPECT_EQ(ambushObject->ChildCount(), 0) << "a disarmed ambush springs no more";
+}
+
+TEST(BattleSceneOrder, TheBattleDecidedEndsAirDropsStrikesRaidsAndTheirWarningsBeforeItsTableOpens) {
+  SceneBattle b(Order::HudFirst);
+  auto place = [&](const char* path) { return ink::SceneLoader::Instantiate(b.world, path); };
+  auto* drops = place("Prefabs/Battle/air drops")->GetComponentInChildren<AirSropSpawner>(true);
+  auto* strike = place("Prefabs/Battle/bombardment")->GetComponentInChildren<Bobmardment>(true);
+  auto* raids = place("Prefabs/Battle/helicopter raids")->GetComponentInChildren<HelicopterSpawner>(true);
+  ASSERT_TRUE(drops && strike && raids && strike->notif && raids->Text);
+  drops->randomLeftTime = drops->randomRightTime = 0.3f;  // a crate every 1.3 s
+  strike->randomLeftTime = strike->randomRightTime = 4;  // warned from 2 s, falling at 4 s
+  raids->randomLeftTime = raids->randomRightTime = 1.5f;
+  int crates = 0, salvos = 0, raidCount = 0;
+  auto c = AirSropSpawner::EventDropped.Subscribe([&](AirType) { ++crates; });
+  auto s = Bobmardment::EventSalvo.Subscribe([&](std::int32_t) { ++salvos; });
+  auto r = HelicopterSpawner::EventRaid.Subscribe([&] { ++raidCount; });
+  b.Frames(170);  // 2.8 s: the strike's warning is up, a crate announced
+  ASSERT_GE(crates, 1);
+  ASSERT_GE(raidCount, 1);
+  ASSERT_EQ(salvos, 0);
+  ASSERT_TRUE(strike->notif->ActiveSelf()) << "the strike's warning shows";
+  b.level->ShowResultTable(GameResult::Win, 3);  // the last kill: the table follows 3 s later
+  const int cratesAtTable = crates, raidsAtTable = raidCount;
+  b.Frames(1200);
+  ASSERT_TRUE(b.level->TableShown());
+  EXPECT_EQ(crates, cratesAtTable) << "no crate falls after the last kill, not even one announced";
+  EXPECT_EQ(salvos, 0) << "the strike that was being announced never falls";
+  EXPECT_EQ(raidCount, raidsAtTable);
+  EXPECT_FALSE(strike->notif->ActiveSelf()) << "its warning went with it";
+  c.Disconnect();
+  s.Disconnect();
+  r.Disconnect();
 }
 
 }  // namespace

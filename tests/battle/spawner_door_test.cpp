@@ -90,7 +90,7 @@ TEST(SpawnerDoors, UnspawnableEntriesAreLoggedWithTheSpawnerAndSkippedAndOnlyDoo
   ink::Log::Clear();
 }
 
-TEST(SpawnerPositionRow, AnActivatorLinesTheGroupUpOnce) {
+TEST(SpawnerPositionRow, AnActivatorLinesTheGroupUpOnceOnTheGroundBelowTheArea) {
   struct Case {
     bool activated;
     OffsetType side;
@@ -100,7 +100,7 @@ TEST(SpawnerPositionRow, AnActivatorLinesTheGroupUpOnce) {
   for (const auto& c : cases) {
     DoorBattle b;
     ink::GameObject* place = b.w.world.CreateObject("Ambush");
-    place->GetTransform().SetPosition({10, 0, 0});
+    place->GetTransform().SetPosition({10, 1, 0});  // as the levels place it: the area stands on the ground
     place->AddComponent<ink::BoxCollider2D>()->SetTrigger(true);
     auto* row = place->AddComponent<SpawnerPosition>();
     row->waves = {Wave{{Entry(3, 1)}}};
@@ -114,7 +114,7 @@ TEST(SpawnerPositionRow, AnActivatorLinesTheGroupUpOnce) {
     sensor->AddComponent<EnemyActivator>()->IsActivated = c.activated;
     b.w.Frames(2);
     EXPECT_EQ(place->ChildCount(), 0);
-    sensor->GetTransform().SetPosition({10, 0, 0});
+    sensor->GetTransform().SetPosition({10, 1, 0});
     b.w.Frames(3);
     ASSERT_EQ(place->ChildCount(), c.expected);
     float previous = 10;
@@ -124,6 +124,7 @@ TEST(SpawnerPositionRow, AnActivatorLinesTheGroupUpOnce) {
       EXPECT_GE(step, 2 - 1e-4f);
       EXPECT_LE(step, 5 + 1e-4f);
       EXPECT_FALSE(creature->IsMovable());
+      EXPECT_EQ(creature->GetTransform().Position().y, 0) << "on the ground, not at the area's height";
       previous = creature->GetTransform().Position().x;
     }
     if (c.activated) {

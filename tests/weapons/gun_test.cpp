@@ -188,7 +188,9 @@ TEST(GunAmmunition, InfiniteAmmunitionFiresFromAnEmptyMagazineWithoutReloading) 
       {true, false, 50, true, false},
       {false, true, 50, true, false},
       {false, false, 50, false, false},  // an ordinary gun reloads instead
-      {true, true, 0, false, true},      // nothing anywhere: swap like any gun
+      {false, false, 0, false, true},    // nothing anywhere: an ordinary gun asks for the other weapon
+      {false, true, 0, true, false},     // unlimited ammunition fires on with nothing left at all
+      {true, false, 0, true, false},
   };
   for (const auto& c : cases) {
     Battle b;

@@ -31,7 +31,8 @@ nlohmann::json BattleTallyJson(ink::World& world, const Bot* bot) {
     const Bot::Record& r = bot->Done();
     j["bot"] = {{"frames", r.frames},   {"firingFrames", r.shots}, {"reloads", r.reloads},
                 {"grenades", r.grenades}, {"heals", r.heals},      {"pickUps", r.pickUps},
-                {"crouchFrames", r.crouchFrames}};
+                {"crouchFrames", r.crouchFrames}, {"adverts", r.advertsStarted}, {"boosters", r.boosters},
+                {"rewardsDoubled", r.doubled}};
   }
   return j;
 }

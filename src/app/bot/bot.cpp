@@ -12,6 +12,7 @@
 #include "meta/gameplay_manager.h"
 #include "weapons/box_standart.h"
 #include "weapons/gun.h"
+#include "weapons/infinite_ammo.h"
 #include "weapons/weapon_droped.h"
 
 namespace inkfront {
@@ -105,7 +106,7 @@ void Bot::Step(ink::World& world) {
   tapped_.clear();
   ReleasePointer();
   if (tuning_.standStill) return;
-  if (HandleOffer(world)) return;
+  if (HandleOffer(world) || HandleResultTable(world)) return;
 
   Player* player = world.FindObjectOfType<Player>();
   if (!player || player->CurrentState() == StateCreature::Dead) {
@@ -134,7 +135,9 @@ void Bot::Step(ink::World& world) {
   const int side = dx >= 0 ? 1 : -1;
   Gun* gun = player->Gun.Get();
   const MagazinePtr magazine = gun ? gun->GetMagazine() : nullptr;
-  const bool empty = magazine && magazine->CurrentAmmo <= 0;
+  // Under unlimited ammunition an empty magazine still fires: no reload, no swap.
+  const bool infinite = gun && (gun->LocalInfiniteAmmo || InfiniteAmmo::Battle());
+  const bool empty = magazine && magazine->CurrentAmmo <= 0 && !infinite;
   const bool canTap = sinceAction_ >= kTapSpacing;
   UserSO& user = GameplayManager::User();
 
@@ -181,7 +184,7 @@ void Bot::Step(ink::World& world) {
   if (user.MedSo && user.MedSo->Amount > 0 && static_cast<float>(player->Health.CurrentValue()) < tuning_.healBelow * fullHealth) {
     Tap("Heal");
     ++record_.heals;
-  } else if (magazine && magazine->CurrentAmmoTotal > 0 && !gun->IsReload() && !magazine->IsFull() &&
+  } else if (magazine && !infinite && magazine->CurrentAmmoTotal > 0 && !gun->IsReload() && !magazine->IsFull() &&
              (empty || (distance > tuning_.fireRange && magazine->CurrentAmmo * 3 < magazine->startAmmo))) {
     // Empty, or low with nobody in range: a quiet moment is the time to reload.
     Tap("Reload");
@@ -226,7 +229,7 @@ std::string Bot::Summary() const {
          std::to_string(r.reloads) + " reloads, " + std::to_string(r.grenades) + " grenades, " +
          std::to_string(r.heals) + " heals, " + std::to_string(r.pickUps) + " pick-ups, " +
          std::to_string(r.crouchFrames) + " frames crouched, " + std::to_string(r.advertsStarted) + " adverts watched, " +
-         std::to_string(r.boosters) + " boosters";
+         std::to_string(r.boosters) + " boosters, " + std::to_string(r.doubled) + " rewards doubled";
 }
 
 }  // namespace inkfront

@@ -42,6 +42,9 @@ class Bot {
   };
 
   static constexpr float kOfferThinking = 1.0f;  // real seconds it reads the offer before choosing
+  // Real seconds it waits for the doubling advert it started to end before giving up on it.
+  static constexpr float kAdvertPatience = 20.0f;
+  static constexpr float kAdvertWait = 3.0f;  // real seconds it waits for an advert to be ready
   static constexpr float kTapSpacing = 0.25f;    // seconds between two taps of action buttons
 
   Bot();
@@ -54,12 +57,16 @@ class Bot {
   void Step(ink::World& world);
   // Lets go of every key it holds (end of a run, or a test handing control back).
   void ReleaseAll();
+  // At the result table: it has nothing more to do there (a doubled reward it took has been
+  // credited, or none was offered), so the table's own button may be pressed.
+  bool TableSettled() const { return tableSettled_; }
 
   // What it has done so far, for reports and tests.
   struct Record {
     long long frames = 0;
     int shots = 0, reloads = 0, grenades = 0, heals = 0, pickUps = 0, crouchFrames = 0;
-    int advertsStarted = 0;  // rewarded adverts it chose to watch (the resurrection offer)
+    int advertsStarted = 0;  // rewarded adverts it chose to watch (resurrection, doubled reward)
+    int doubled = 0;         // doubled rewards it took on result tables
     int boosters = 0;        // boosters fired from the panel
   };
   const Record& Done() const { return record_; }
@@ -75,6 +82,9 @@ class Bot {
   // While the resurrection offer is up: presses its advert button and waits (bot_offer.cpp).
   // True when the frame belongs to the offer.
   bool HandleOffer(ink::World& world);
+  // While the result table is up: takes the doubled reward's advert when it is offered, then
+  // waits for the advert to end (bot_offer.cpp). True when the frame belongs to the table.
+  bool HandleResultTable(ink::World& world);
   // Fires the booster the moment calls for from the panel, opening it first (bot_boosters.cpp).
   // True when it pressed something this frame.
   bool UseBoosters(ink::World& world, const Player& player, float enemyDistance);
@@ -103,6 +113,9 @@ class Bot {
   float sinceGrenade_ = 1e9f;
   float sinceAction_ = 1e9f;         // taps are spaced out, as fingers are
   float offerSeen_ = 0;              // real seconds the offer has been up
+  float tableSeen_ = 0;              // real seconds the result table has been up, or since its advert began
+  bool doublePressed_ = false;       // it pressed the doubled reward's button
+  bool tableSettled_ = false;
   int boosterWanted_ = -1;           // the booster it opened the panel for
   bool pointerDown_ = false;
   ink::Vec2 pointerAt_;

@@ -1,8 +1,9 @@
-// The bot and the resurrection offer: it takes the second chance by watching the rewarded advert,
-// pressing the offer's button with the pointer as a person would, and leaves the advert running
-// to its end.
+// The bot and the rewarded adverts: it takes the second chance, and the doubled reward after a win,
+// by watching the advert, pressing the offer's button with the pointer as a person would, and
+// leaves the advert running to its end.
 #include "adverts/rewarded.h"
 #include "app/bot/bot.h"
+#include "battle/level.h"
 #include "battle/resurrect_pop_up.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
@@ -47,6 +48,41 @@ bool Bot::HandleOffer(ink::World& world) {
     ++record_.advertsStarted;
     break;
   }
+  return true;
+}
+
+bool Bot::HandleResultTable(ink::World& world) {
+  Level* level = Level::Instance;
+  if (!level || !level->TableShown()) {
+    tableSeen_ = 0;
+    doublePressed_ = tableSettled_ = false;
+    return false;
+  }
+  if (tableSettled_) return false;  // what else it does under the table is the battle's business
+  ink::GameObject* offer = level->button.Get();
+  const bool offered = offer && offer->ActiveInHierarchy();
+  tableSeen_ += world.GetClock().unscaledDeltaTime;
+  if (doublePressed_) {
+    // The reward hides the offer; an advert closed early or failing leaves it: then it gives up.
+    if (!offered) ++record_.doubled;
+    tableSettled_ = !offered || tableSeen_ >= kAdvertPatience;
+    return true;
+  }
+  const Rewarded* reward = offered ? offer->GetComponent<Rewarded>() : nullptr;
+  if (!reward) {
+    tableSettled_ = true;  // nothing offered: the table's own button it is
+    return false;
+  }
+  ReleaseAll();
+  if (tableSeen_ < kOfferThinking) return true;
+  if (!reward->button || !reward->button->interactable) {
+    tableSettled_ = tableSeen_ >= kAdvertWait;  // no advert ready after a short wait: it goes on without
+    return true;
+  }
+  Press(world, *offer);
+  doublePressed_ = true;
+  tableSeen_ = 0;
+  ++record_.advertsStarted;
   return true;
 }
 

@@ -165,6 +165,12 @@ void CampaignBot::StepBattle(ink::World& world) {
     battle_.Step(world);
     return;
   }
+  // The battle bot takes the doubled reward first, when it is offered; the line shows what the
+  // table finally credited.
+  if (!battle_.TableSettled()) {
+    battle_.Step(world);
+    return;
+  }
   if (!lineWritten_) {
     battle_.ReleaseAll();
     BattleLine line;
@@ -174,8 +180,10 @@ void CampaignBot::StepBattle(ink::World& world) {
     line.difficulty = std::string(ink::EnumName(Level::LevelData.Difficulty));
     line.result = std::string(ink::EnumName(level->currentGameResult));
     line.kills = level->countKills;
-    line.money = level->currentLevelMoney;
-    line.experience = level->currentLevelExp;
+    line.doubled = level->RewardDoubled();
+    const int times = line.doubled ? 2 : 1;
+    line.money = times * level->currentLevelMoney;
+    line.experience = times * level->currentLevelExp;
     line.time = level->currentLevelTime;
     if (level->currentGameResult == GameResult::Win) won_.insert(line.scene);
     battles_.push_back(std::move(line));
@@ -209,6 +217,7 @@ nlohmann::json CampaignBot::BattlesJson() const {
                    {"kills", b.kills},
                    {"money", b.money},
                    {"experience", b.experience},
+                   {"doubled", b.doubled},
                    {"gameTime", std::round(b.time * 1000.0) / 1000.0}});
   return out;
 }

@@ -41,7 +41,8 @@ class CampaignBot {
     std::string scene, type, difficulty, result;
     int number = 0;
     int kills = 0;
-    int money = 0, experience = 0;  // credited by the table
+    int money = 0, experience = 0;  // credited by the table, the doubled reward included
+    bool doubled = false;           // the advert doubled the reward
     float time = 0;                 // game seconds
   };
 

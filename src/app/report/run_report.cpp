@@ -40,8 +40,10 @@ nlohmann::json MakeRunReport(const ink::World& world, const RunFacts& facts, con
     r["kills"] = level->countKills;
     r["score"] = level->score;
     r["comboPoints"] = level->comboPoint;
-    r["moneyCredited"] = level->currentLevelMoney;
-    r["experienceCredited"] = level->currentLevelExp;
+    const int times = level->RewardDoubled() ? 2 : 1;  // the advert credits the reward once more
+    r["moneyCredited"] = times * level->currentLevelMoney;
+    r["experienceCredited"] = times * level->currentLevelExp;
+    r["rewardDoubled"] = level->RewardDoubled();
     r["resultTableShown"] = level->TableShown();
   }
   r["profile"] = ProfileJson();

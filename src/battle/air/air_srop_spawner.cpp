@@ -36,7 +36,13 @@ AirSropSpawner::~AirSropSpawner() {
 
 void AirSropSpawner::Start() {
   Instance = this;
-  StartRoutine(Spawn());
+  if (!over_) StartRoutine(Spawn());
+}
+
+void AirSropSpawner::Stop() {
+  over_ = true;
+  isStoped = true;
+  StopAllRoutines();
 }
 
 AirType AirSropSpawner::ChooseKind(const std::vector<std::int32_t>& probabilities, const std::vector<int>& draws) {

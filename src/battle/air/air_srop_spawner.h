@@ -46,10 +46,13 @@ class AirSropSpawner : public ink::Component {
   static float KeepInside(float x, float leftBorder, float rightBorder);
 
   void Start() override;
+  // Drops nothing more, not even a crate already announced (the battle is over).
+  void Stop();
 
  private:
   ink::Routine Spawn();
   void Drop();
+  bool over_ = false;
 };
 
 }  // namespace inkfront

@@ -22,7 +22,15 @@ void Bobmardment::Describe(ink::TypeBuilder<Bobmardment>& t) {
       .Field("warningKey", &Bobmardment::warningKey);
 }
 
-void Bobmardment::Start() { StartRoutine(Spawn()); }
+void Bobmardment::Start() {
+  if (!over_) StartRoutine(Spawn());
+}
+
+void Bobmardment::Stop() {
+  over_ = true;
+  StopAllRoutines();
+  HideAirWarning(notif.Get());
+}
 
 ink::Routine Bobmardment::Spawn() {
   while (true) {

@@ -26,9 +26,12 @@ class Bobmardment : public ink::Component {
   std::string warningKey = "air_strike_warning";  // its text, in the player's language
 
   void Start() override;
+  // No more strikes, and a warning on screen goes (the battle is over).
+  void Stop();
 
  private:
   ink::Routine Spawn();
+  bool over_ = false;
 };
 
 }  // namespace inkfront

@@ -19,7 +19,15 @@ void HelicopterSpawner::Describe(ink::TypeBuilder<HelicopterSpawner>& t) {
       .Field("warningKey", &HelicopterSpawner::warningKey);
 }
 
-void HelicopterSpawner::Start() { StartRoutine(Spawn()); }
+void HelicopterSpawner::Start() {
+  if (!over_) StartRoutine(Spawn());
+}
+
+void HelicopterSpawner::Stop() {
+  over_ = true;
+  StopAllRoutines();
+  HideAirWarning(Text.Get());
+}
 
 ink::Routine HelicopterSpawner::Spawn() {
   while (true) {

@@ -22,9 +22,13 @@ class HelicopterSpawner : public ink::Component {
   std::string warningKey = "helicopter_warning";
 
   void Start() override;
+  // No more raids, and a warning on screen goes (the battle is over); a helicopter already in
+  // the air flies its course.
+  void Stop();
 
  private:
   ink::Routine Spawn();
+  bool over_ = false;
 };
 
 }  // namespace inkfront

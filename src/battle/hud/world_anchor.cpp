@@ -11,11 +11,23 @@
 
 namespace inkfront {
 
-std::optional<ink::Vec2> WorldToCanvas(const ink::GameObject& ui, ink::Vec3 world) {
-  const ink::Canvas* canvas = nullptr;
+namespace {
+
+ink::Canvas* CanvasAbove(const ink::GameObject& ui) {
+  ink::Canvas* canvas = nullptr;
   for (const ink::GameObject* o = &ui; o && !canvas; o = o->Parent()) canvas = o->GetComponent<ink::Canvas>();
+  return canvas;
+}
+
+}  // namespace
+
+std::optional<ink::Vec2> WorldToCanvas(const ink::GameObject& ui, ink::Vec3 world) {
+  const ink::Canvas* canvas = CanvasAbove(ui);
   if (!canvas) return std::nullopt;
-  ink::World& w = ui.GetWorld();
+  return WorldToCanvas(*canvas, ui.GetWorld(), world);
+}
+
+ink::Vec2 WorldToCanvas(const ink::Canvas& canvas, ink::World& w, ink::Vec3 world) {
   const ink::Vec2 screen = ink::UiSystem::Of(w).ScreenSize();
   const int width = static_cast<int>(screen.x), height = static_cast<int>(screen.y);
   ink::Camera2D camera({0, 0}, 6, width, height);  // the renderer's view when there is no camera
@@ -24,14 +36,21 @@ std::optional<ink::Vec2> WorldToCanvas(const ink::GameObject& ui, ink::Vec3 worl
     camera = ink::Camera2D({c.x, c.y}, main->orthographicSize, width, height);
   }
   const ink::Vec2 px = camera.WorldToScreen({world.x, world.y});
-  const float s = canvas->ScaleFactor(screen);
+  const float s = canvas.ScaleFactor(screen);
   return ink::Vec2{px.x / s, (screen.y - px.y) / s};
 }
 
 void WorldAnchor::Place() {
-  auto* rect = Owner().GetComponent<ink::UiRect>();
-  if (!rect) return;
-  if (auto at = WorldToCanvas(Owner(), GetTransform().Position())) rect->anchoredPosition = *at + offset;
+  if (!looked_ || parent_ != Owner().Parent()) {
+    looked_ = true;
+    parent_ = Owner().Parent();
+    rect_ = Owner().GetComponent<ink::UiRect>();
+    canvas_ = CanvasAbove(Owner());
+  }
+  ink::UiRect* rect = rect_.Get();
+  const ink::Canvas* canvas = canvas_.Get();
+  if (!rect || !canvas) return;
+  rect->anchoredPosition = WorldToCanvas(*canvas, Owner().GetWorld(), GetTransform().Position()) + offset;
 }
 
 void WorldAnchor::LateUpdate() {

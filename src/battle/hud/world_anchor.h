@@ -6,11 +6,14 @@
 #include <optional>
 
 #include "engine/base/math.h"
+#include "engine/object/ref.h"
 #include "engine/object/registry.h"
 
 namespace ink {
+class Canvas;
 class World;
 class GameObject;
+class UiRect;
 }  // namespace ink
 
 namespace inkfront {
@@ -25,10 +28,20 @@ class WorldAnchor : public ink::Component {
 
   void Place();
   void LateUpdate() override;
+
+ private:
+  // Its rectangle and the canvas above it, looked up again only when it moves to another parent:
+  // dozens of bars and numbers are placed every frame.
+  ink::Ref<ink::UiRect> rect_;
+  ink::Ref<ink::Canvas> canvas_;
+  const ink::GameObject* parent_ = nullptr;
+  bool looked_ = false;
 };
 
 // Where `world` appears on the canvas above `ui`, in that canvas's reference pixels from its
 // bottom-left corner; nothing when `ui` is under no canvas.
 std::optional<ink::Vec2> WorldToCanvas(const ink::GameObject& ui, ink::Vec3 world);
+// The same on a known canvas of `w`.
+ink::Vec2 WorldToCanvas(const ink::Canvas& canvas, ink::World& w, ink::Vec3 world);
 
 }  // namespace inkfront

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/base/json_text.h"
@@ -22,6 +23,12 @@ std::map<std::string, std::shared_ptr<const nlohmann::json>>& Cache() {
 std::map<std::string, std::filesystem::path, std::less<>>& Resolved() {
   static std::map<std::string, std::filesystem::path, std::less<>> resolved;
   return resolved;
+}
+
+// Names known to be files under Root(): every template field of every instance asks.
+std::set<std::string, std::less<>>& Existing() {
+  static std::set<std::string, std::less<>> existing;
+  return existing;
 }
 
 std::filesystem::path FindRoot() {
@@ -201,12 +208,18 @@ std::filesystem::path Assets::PathOf(const std::string& relative, const char* ex
 }
 
 bool Assets::Exists(const std::string& relative, const char* extension) {
+  std::string key = relative;
+  key += '\0';
+  key += extension ? extension : "";
+  if (Existing().count(key)) return true;
   try {
     std::error_code ec;
-    return std::filesystem::is_regular_file(PathOf(relative, extension), ec);
+    if (!std::filesystem::is_regular_file(PathOf(relative, extension), ec)) return false;
   } catch (const LoadError&) {
     return false;
   }
+  Existing().insert(std::move(key));  // a missing one is asked again: it may be written yet
+  return true;
 }
 
 std::string Assets::Text(const std::string& relative, const char* extension) {
@@ -229,6 +242,7 @@ std::shared_ptr<const nlohmann::json> Assets::Json(const std::string& relative, 
 void Assets::ClearCache() {
   Cache().clear();
   Resolved().clear();
+  Existing().clear();
 }
 
 nlohmann::json ParseJsonLimited(std::string_view text, const std::string& file, int maxDepth) {

@@ -1,6 +1,9 @@
 #include "engine/object/scene_loader.h"
 
+#include <deque>
 #include <map>
+#include <memory>
+#include <unordered_map>
 
 #include "engine/base/log.h"
 #include "engine/object/layers.h"
@@ -25,6 +28,23 @@ bool DeeperThan(const Json& value, int limit) {
   return false;
 }
 
+// A template's component entries, ready to read: their nesting checked and their "type" taken
+// out once, not for every bullet and splash made from them. Keyed by the entry's address inside
+// its document, which the entry keeps alive, so an address is never reused for another entry.
+struct CompiledComponent {
+  std::shared_ptr<const Json> document;
+  Json fields;
+};
+
+// Past this many entries the table starts again (documents read anew after the asset cache was
+// cleared would otherwise pile up).
+constexpr std::size_t kMaxCompiled = 4096;
+
+std::unordered_map<const Json*, CompiledComponent>& CompiledComponents() {
+  static std::unordered_map<const Json*, CompiledComponent> compiled;
+  return compiled;
+}
+
 struct Reference {
   std::string id;
   std::string where;  // "object 'X': component 'Y'" for the error text
@@ -34,7 +54,8 @@ struct Reference {
 // One load: the objects of one file (and of the templates it instantiates).
 class Build {
  public:
-  Build(World& world, std::string file) : world_(world), file_(std::move(file)) {}
+  Build(World& world, std::string file, std::shared_ptr<const Json> document = nullptr)
+      : world_(world), file_(std::move(file)), document_(std::move(document)) {}
 
   // `depth`: templates being instantiated around this object; `level`: objects above it.
   GameObject* Object(const Json& spec, GameObject* parent, const std::string& parentPath, int depth, int level) {
@@ -159,19 +180,35 @@ class Build {
     std::string typeName = spec["type"].get<std::string>();
     const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
     if (!type) Fail(path, "unknown component type '" + typeName + "'");
-    CheckValueDepth(spec, path + "': component '" + typeName);
+    std::string where = path + "': component '" + typeName;
+    const Json& fields = FieldsOf(spec, where);
     auto c = type->create();
     ink::Component* raw = c.get();
-    Json fields = spec;
-    fields.erase("type");
-    std::string where = path + "': component '" + typeName;
-    LoadContext ctx = Context(path + "': component '" + typeName);
+    LoadContext ctx = Context(where);
     try {
       ReadFields(type->fields, raw, fields, ctx, "component");
     } catch (const FieldError& e) {
       Fail(where, e.what());
     }
     o->AddComponent(std::move(c));
+  }
+
+  // The entry's fields without its "type"; compiled once for entries of a template document.
+  const Json& FieldsOf(const Json& spec, const std::string& where) {
+    if (document_) {
+      auto& compiled = CompiledComponents();
+      if (auto it = compiled.find(&spec); it != compiled.end()) return it->second.fields;
+    }
+    CheckValueDepth(spec, where);
+    Json fields = spec;
+    fields.erase("type");
+    if (!document_) {
+      scratch_.push_back(std::move(fields));
+      return scratch_.back();
+    }
+    auto& compiled = CompiledComponents();
+    if (compiled.size() >= kMaxCompiled) compiled.clear();
+    return compiled.emplace(&spec, CompiledComponent{document_, std::move(fields)}).first->second.fields;
   }
 
   void Overrides(const Json& value, GameObject* o, const std::string& path) {
@@ -207,7 +244,7 @@ class Build {
     CheckVersion(*doc, file);
     if (!doc->contains("object")) throw LoadError(file + ": a template needs an \"object\"");
     // A template's ids are its own: build it with its own reference table.
-    Build inner(world_, file);
+    Build inner(world_, file, doc);
     GameObject* o = inner.Object((*doc)["object"], parent, "", depth + 1, level);
     inner.ResolveReferences();
     if (!parent) roots_.push_back(o);
@@ -245,6 +282,8 @@ class Build {
  private:
   World& world_;
   std::string file_;
+  std::shared_ptr<const Json> document_;  // set for a template: its entries are compiled
+  std::deque<Json> scratch_;              // entries of a scene, read once
   std::vector<GameObject*> roots_;
   std::map<std::string, Ref<GameObject>> ids_;
   std::map<std::string, std::pair<Ref<GameObject>, int>> names_;
@@ -278,7 +317,7 @@ void SceneLoader::LoadScene(World& world, const std::string& name) {
     if (key != "version" && key != "objects" && key != "settings")
       throw LoadError(file + ": unknown member '" + key + "'");
   if (!doc->contains("objects") || !(*doc)["objects"].is_array()) throw LoadError(file + ": a scene needs \"objects\"");
-  Build build(world, file);
+  Build build(world, file, doc);  // a restarted level reads its entries compiled
   Batched(world, build, [&] {
     for (const auto& spec : (*doc)["objects"]) build.Object(spec, nullptr, "", 0, 0);
   });

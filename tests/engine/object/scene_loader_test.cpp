@@ -89,5 +89,31 @@ TEST_F(SceneFiles, ReferencesTemplatesAndOverridesResolve) {
   EXPECT_EQ(Instantiate("Prefabs/none"), nullptr);
 }
 
+TEST_F(SceneFiles, InstancesReadTheirTemplateOnceCompiledAndAgainWhenTheFileIsReadAnew) {
+  dir_.Write("Prefabs/shot.json", R"({"version": 1, "object": {"name": "Shot",
+      "components": [{"type": "Recorder", "label": "first", "weight": 2}]}})");
+  Assets::ClearCache();
+  World w;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* made = SceneLoader::Instantiate(w, "Prefabs/shot");
+    auto* r = made->GetComponent<Recorder>();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->label, "first") << "instance " << i;
+    EXPECT_FLOAT_EQ(r->weight, 2);
+    r->label = "changed by the game";  // an instance's own copy, not the template's
+  }
+  // The same name with other contents, read anew after the cache is cleared: no stale entries.
+  dir_.Write("Prefabs/shot.json", R"({"version": 1, "object": {"name": "Shot",
+      "components": [{"type": "Recorder", "label": "second"}]}})");
+  Assets::ClearCache();
+  auto* r = SceneLoader::Instantiate(w, "Prefabs/shot")->GetComponent<Recorder>();
+  EXPECT_EQ(r->label, "second");
+  // A broken entry is refused every time, not only the first.
+  dir_.Write("Prefabs/shot.json", R"({"version": 1, "object": {"name": "Shot",
+      "components": [{"type": "Recorder", "speed": 1}]}})");
+  Assets::ClearCache();
+  for (int i = 0; i < 2; ++i) EXPECT_THROW(SceneLoader::Instantiate(w, "Prefabs/shot"), LoadError) << i;
+}
+
 }  // namespace
 }  // namespace ink
