@@ -21,6 +21,7 @@ Level* Level::Instance = nullptr;
 ink::Event<> Level::EventWin;
 ink::Event<> Level::EventLose;
 ink::Event<> Level::EventMissionLose;
+ink::Event<GameResult> Level::EventResultDeclared;
 bool Level::IsWin = false;
 CurrentLevelData Level::LevelData;
 

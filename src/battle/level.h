@@ -47,6 +47,9 @@ class Level : public ink::Component {
   static ink::Event<> EventLose;
   // A mission battle was lost: the mission briefing shows its defeat screen.
   static ink::Event<> EventMissionLose;
+  // The battle's result was declared, by the level's own rules or by a mission (once, at the
+  // declaration; the table opens after its delay).
+  static ink::Event<GameResult> EventResultDeclared;
   static bool IsWin;              // while true, bullets deal no damage
   static CurrentLevelData LevelData;
 
@@ -164,6 +167,9 @@ class Level : public ink::Component {
   // Enemies still to come from the scene's position spawners (ambushes), counted among the
   // enemies left so that the battle is not won before they have sprung and fallen.
   std::int32_t AmbushEnemies() const;
+  // Enemies the scene's other spawners will send (the waves a mission lets loose at its steps),
+  // counted among the enemies left in a battle the mission wins, so the count never runs below zero.
+  std::int32_t MissionSpawnerEnemies() const;
   // No spawner of the scene sends anything more (the result table is open), nor the air.
   void StopSpawners();
   // No more air drops, air strikes or helicopter raids, and their warnings go (the battle is

@@ -54,6 +54,7 @@ bool Level::ShowResultTable(GameResult result, float timeDelay) {
     RateManager::lastOpenedLevel = LevelData.Number;
   }
   Invoke("EndLevelShowTable", timeDelay);
+  EventResultDeclared(result);
   return true;
 }
 
