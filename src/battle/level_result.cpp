@@ -42,7 +42,7 @@ bool Level::ShowResultTable(GameResult result, float timeDelay) {
                               std::string(ink::EnumName(LevelData.Type)) + " " + LevelData.SceneName,
                               LevelData.Number);
   currentGameResult = result;
-  StopAirSupport();  // nothing more falls from the sky once the battle is decided
+  StopSpawners();  // nobody more arrives, nothing more falls from the sky once the battle is decided
   // Survival levels sit in the mission list: they brief, fail and open the next entry like missions.
   const bool missionList = LevelData.Type == TypeLevel::Mission || LevelData.Type == TypeLevel::Survival;
   if (result == GameResult::Lose && missionList) EventMissionLose();
