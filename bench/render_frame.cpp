@@ -1,5 +1,6 @@
-// One headless 1920x1080 battle frame: 150 stick figures (15 strokes and a head each), 300
-// bullet tracers and 500 particles, drawn through a DrawList and waited for. Auto uses the
+// One headless 1920x1080 battle frame: a level's backdrop (the sky, sun, clouds, birds, hills,
+// town and ground of the "town" scenery template in its dusk palette), 150 stick figures (15 strokes and a head each), 300 bullet tracers and 500
+// particles, drawn through a DrawList and waited for. Auto uses the
 // off-screen path SDL offers (the label names it); Software forces SDL's software renderer.
 // BM_FrameCpuSide is our side of the same frame: everything until the geometry is handed to the
 // renderer (target: at most 1 ms), next to the floor of that hand-over, copying the same vertices
@@ -12,10 +13,14 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/object/assets.h"
 #include "engine/render/camera2d.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/parallax_layer.h"
 #include "engine/render/particles.h"
 #include "engine/render/render_target.h"
+#include "engine/render/scenery_palette.h"
+#include "engine/render/sky_gradient.h"
 
 namespace ink {
 namespace {
@@ -46,7 +51,18 @@ constexpr const char* kParticles = R"({"version": 1, "layers": [
   {"duration": 1, "bursts": [{"count": 100}], "maxParticles": 100, "lifetime": 10000, "radius": 9, "size": [0.04, 0.08],
    "speed": [0, 0.5], "spread": 360, "spin": [-300, 300], "shape": "square", "colorOverLife": [{"time": 0, "color": "#3b2f25"}]}]})";
 
+// One layer of the backdrop template, as its ParallaxLayer reads it.
+struct Backdrop {
+  SpriteMesh mesh;
+  Vec2 origin, scale{1, 1};
+  float parallax = 1, spacing = 0, drift = 0, flap = 0;
+  int layer = 0, order = 0;
+  Color color;
+};
+
 struct Scene {
+  std::vector<Backdrop> backdrop;
+  SceneryPalette palette;
   SpriteMesh figure;
   std::shared_ptr<const ParticleEffect> particles;
   std::vector<Affine2> placements;
@@ -56,6 +72,26 @@ struct Scene {
 const Scene& TheScene() {
   static const Scene scene = [] {
     Scene s;
+    s.palette = LoadSceneryPalette("dusk").value_or(SceneryPalette{});
+    const Json& tpl = *Assets::Json("Prefabs/Scenery/town");
+    for (const Json& child : tpl["object"]["children"])
+      for (const Json& c : child["components"]) {
+        if (c["type"] != "ParallaxLayer") continue;
+        Backdrop b;
+        b.mesh = TessellateSprite(*LoadVectorSprite(Assets::PathOf(c["sprite"].get<std::string>())));
+        const Json pos = child.value("position", Json::array({0, 0})), scale = child.value("scale", Json::array({1, 1}));
+        b.origin = {pos[0].get<float>(), pos[1].get<float>()};
+        b.scale = {scale[0].get<float>(), scale[1].get<float>()};
+        b.parallax = c.value("parallax", 1.0f);
+        b.spacing = c.value("spacing", 0.0f);
+        b.drift = c.value("drift", 0.0f);
+        b.flap = c.value("flap", 0.0f);
+        b.layer = c.value("sortingLayer", 0);
+        b.order = c.value("orderInLayer", 0);
+        const Color* colour = s.palette.Role(c.value("role", std::string()));
+        b.color = colour ? *colour : Color::White();
+        s.backdrop.push_back(std::move(b));
+      }
     s.figure = TessellateSprite(*ParseVectorSprite(kFigure, "bench figure"));
     s.particles = std::make_shared<const ParticleEffect>(*ParseParticleEffect(kParticles, "bench particles", nullptr));
     SeededRandom01 r(3);
@@ -72,9 +108,18 @@ const Scene& TheScene() {
   return scene;
 }
 
-void BuildFrame(DrawList& list, const Scene& scene, ParticleEmitter& particles) {
+void BuildBackdrop(DrawList& list, const Scene& scene, const Camera2D& camera) {
+  const double time = 37.5;  // clouds and birds part of the way along
+  SubmitSky(list, -100, 0, camera, scene.palette.skyHorizon, scene.palette.skyTop, 0, scene.palette.skyTopY);
+  for (const Backdrop& b : scene.backdrop)
+    SubmitParallax(list, b.layer, b.order, b.mesh, b.origin, b.scale, camera, b.parallax, b.drift, b.spacing, b.flap,
+                   time, b.color);
+}
+
+void BuildFrame(DrawList& list, const Scene& scene, ParticleEmitter& particles, const Camera2D& camera) {
   particles.Update(1.0f / 60);
   list.Clear();
+  BuildBackdrop(list, scene, camera);
   for (const Affine2& place : scene.placements) list.AddSprite(1, 0, scene.figure, place);
   for (const auto& [a, b] : scene.tracers) list.AddLine(2, 0, a, b, 0.03f, {1, 0.9f, 0.5f, 0.8f});
   list.AddCustom(3, 0, [&](VectorRenderer& r) { particles.Draw(r); });
@@ -99,7 +144,7 @@ void RenderFrame(benchmark::State& state, HeadlessPath path) {
     target->Clear({0.62f, 0.68f, 0.74f, 1});
     renderer.SetView(camera);
     renderer.ResetStats();
-    BuildFrame(list, scene, particles);
+    BuildFrame(list, scene, particles, camera);
     list.Draw(renderer);
     benchmark::DoNotOptimize(target->ReadPixel(0, 0));  // waits until the frame is really drawn
     triangles = renderer.GetStats().triangles;
@@ -109,13 +154,18 @@ void RenderFrame(benchmark::State& state, HeadlessPath path) {
   state.SetLabel(target->Description());
 }
 
-void BM_FrameCpuSide(benchmark::State& state) {
+// An off-screen target for measuring our side only (nothing is handed to SDL); null, with the
+// benchmark skipped, when there is none.
+std::unique_ptr<HeadlessTarget> CpuSideTarget(benchmark::State& state) {
   Log::MuteEcho();
   auto target = HeadlessTarget::Create(1920, 1080, HeadlessPath::Auto);
-  if (!target) {
-    state.SkipWithError("no off-screen target");
-    return;
-  }
+  if (!target) state.SkipWithError("no off-screen target");
+  return target;
+}
+
+void BM_FrameCpuSide(benchmark::State& state) {
+  auto target = CpuSideTarget(state);
+  if (!target) return;
   const Scene& scene = TheScene();
   VectorRenderer renderer(target->Renderer());
   renderer.SetDrawing(false);
@@ -132,7 +182,7 @@ void BM_FrameCpuSide(benchmark::State& state) {
     const auto t0 = Clock::now();
     renderer.SetView(camera);
     renderer.ResetStats();
-    BuildFrame(list, scene, particles);
+    BuildFrame(list, scene, particles, camera);
     list.Draw(renderer);
     const auto t1 = Clock::now();
     const VectorRenderer::Stats stats = renderer.GetStats();
@@ -155,6 +205,27 @@ void BM_FrameCpuSide(benchmark::State& state) {
   state.SetLabel(target->Description());
 }
 BENCHMARK(BM_FrameCpuSide)->Unit(benchmark::kMillisecond);
+
+// The backdrop's own share of BM_FrameCpuSide: its layers submitted and tessellated, not drawn.
+void BM_BackdropCpuSide(benchmark::State& state) {
+  auto target = CpuSideTarget(state);
+  if (!target) return;
+  const Scene& scene = TheScene();
+  VectorRenderer renderer(target->Renderer());
+  renderer.SetDrawing(false);
+  const Camera2D camera({0, 0}, 5.4f, 1920, 1080);
+  DrawList list;
+  for (auto _ : state) {
+    renderer.SetView(camera);
+    renderer.ResetStats();
+    list.Clear();
+    BuildBackdrop(list, scene, camera);
+    list.Draw(renderer);
+  }
+  state.counters["triangles"] = static_cast<double>(renderer.GetStats().triangles);
+  state.counters["draws"] = static_cast<double>(list.Size());
+}
+BENCHMARK(BM_BackdropCpuSide)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderFrame(benchmark::State& state) { RenderFrame(state, HeadlessPath::Auto); }
 void BM_RenderFrameSoftware(benchmark::State& state) { RenderFrame(state, HeadlessPath::Software); }

@@ -12,6 +12,8 @@
 #include "engine/object/assets.h"
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
+#include "engine/render/scenery.h"
+#include "engine/render/scenery_palette.h"
 #include "engine/storage/file_io.h"
 #include "localization/caption_keys.h"
 #include "localization/localization_service.h"
@@ -27,6 +29,12 @@ std::vector<std::string> ValidateBattleScene(const std::string& sceneName, const
   for (const Spawner* spawner : scratch.FindObjectsOfType<Spawner>(true))
     for (std::string& problem : spawner->DoorProblems()) problems.push_back("Scenes/" + sceneName + ": " + problem);
   for (std::string& problem : MissionSceneProblems(scratch, "Scenes/" + sceneName, sheet)) problems.push_back(std::move(problem));
+  // A backdrop whose palette cannot be read would show in its template's own colours.
+  for (const ink::Scenery* scenery : scratch.FindObjectsOfType<ink::Scenery>(true)) {
+    std::string error;
+    if (!scenery->palette.empty() && !ink::LoadSceneryPalette(scenery->palette, &error))
+      problems.push_back("Scenes/" + sceneName + ": '" + scenery->Owner().Name() + "': " + error);
+  }
   return problems;
 }
 

@@ -21,6 +21,7 @@ Level* Level::Instance = nullptr;
 ink::Event<> Level::EventWin;
 ink::Event<> Level::EventLose;
 ink::Event<> Level::EventMissionLose;
+ink::Event<GameResult> Level::EventResultDeclared;
 bool Level::IsWin = false;
 CurrentLevelData Level::LevelData;
 
@@ -47,6 +48,11 @@ void Level::Describe(ink::TypeBuilder<Level>& t) {
       .Field("finalMoneyText", &Level::finalMoneyText)
       .Field("finalDifficaltyText", &Level::finalDifficaltyText)
       .Field("finalButtonResultSwitchedText", &Level::finalButtonResultSwitchedText)
+      .Field("finalResultText", &Level::finalResultText)
+      .Field("finalScoreText", &Level::finalScoreText)
+      .Field("finalComboText", &Level::finalComboText)
+      .Field("victoryColor", &Level::victoryColor)
+      .Field("defeatColor", &Level::defeatColor)
       .Field("popUpResult", &Level::popUpResult)
       .Field("popUpPause", &Level::popUpPause)
       .Field("buttonWeaponReplacement", &Level::buttonWeaponReplacement)
@@ -54,6 +60,8 @@ void Level::Describe(ink::TypeBuilder<Level>& t) {
       .Field("button", &Level::button)
       .Field("x2", &Level::x2)
       .Field("containerDamageTextNotification", &Level::containerDamageTextNotification)
+      .Field("hitMarker", &Level::hitMarker)
+      .Field("headHitMarker", &Level::headHitMarker)
       .Field("animBorderBloodDamage", &Level::animBorderBloodDamage)
       .Field("animationCombo", &Level::animationCombo)
       .Field("animationScore", &Level::animationScore)

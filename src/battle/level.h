@@ -47,6 +47,9 @@ class Level : public ink::Component {
   static ink::Event<> EventLose;
   // A mission battle was lost: the mission briefing shows its defeat screen.
   static ink::Event<> EventMissionLose;
+  // The battle's result was declared, by the level's own rules or by a mission (once, at the
+  // declaration; the table opens after its delay).
+  static ink::Event<GameResult> EventResultDeclared;
   static bool IsWin;              // while true, bullets deal no damage
   static CurrentLevelData LevelData;
 
@@ -69,11 +72,17 @@ class Level : public ink::Component {
   // Result table texts.
   ink::Ref<ink::Text> finalTimeText, finalKillsText, finalExperienceText, finalMoneyText, finalDifficaltyText,
       finalButtonResultSwitchedText;
+  // The table's heading ("Victory" or "Defeat", in these colours) and its score (as credited,
+  // rounded) and combo point rows.
+  ink::Ref<ink::Text> finalResultText, finalScoreText, finalComboText;
+  ink::Color victoryColor{1.0f, 0.82f, 0.35f, 1}, defeatColor{1.0f, 0.42f, 0.36f, 1};
   // Panels and controls.
   ink::Ref<ink::GameObject> popUpResult, popUpPause, buttonWeaponReplacement, button;
   ink::Ref<ink::Button> result;
   ink::Ref<ink::Animator> x2;
   ink::Ref<ink::GameObject> containerDamageTextNotification;
+  // Flashed where the player's bullet hits an enemy, zombie or vehicle (a head shot has its own).
+  ink::TemplateRef hitMarker, headHitMarker;
   // UI animations.
   ink::Ref<ink::Animator> animBorderBloodDamage, animationCombo, animationScore;
   // Audio.
@@ -158,6 +167,9 @@ class Level : public ink::Component {
   // Enemies still to come from the scene's position spawners (ambushes), counted among the
   // enemies left so that the battle is not won before they have sprung and fallen.
   std::int32_t AmbushEnemies() const;
+  // Enemies the scene's other spawners will send (the waves a mission lets loose at its steps),
+  // counted among the enemies left in a battle the mission wins, so the count never runs below zero.
+  std::int32_t MissionSpawnerEnemies() const;
   // No spawner of the scene sends anything more (the result table is open), nor the air.
   void StopSpawners();
   // No more air drops, air strikes or helicopter raids, and their warnings go (the battle is
@@ -180,6 +192,8 @@ class Level : public ink::Component {
   void RefreshAllies();
   void RefreshCombo();
   void SetUpResultButton();
+  void ShowHeading();
+  void ShowHitMarker(const DamagerArgs& args);
 
   EffectViewRepository effects_;
   ink::TemplateRef damageTemplate_;

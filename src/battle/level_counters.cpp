@@ -45,6 +45,21 @@ void Play(const ink::Ref<ink::Animator>& animator, std::string_view state) {
 const ISpawnerTotals* Level::EnemySpawner() const { return TotalsOn(instanceEnemy); }
 const ISpawnerTotals* Level::AllySpawner() const { return TotalsOn(instanceAlly); }
 
+std::int32_t Level::MissionSpawnerEnemies() const {
+  if (!OwnerPtr()) return 0;
+  std::int32_t total = 0;
+  for (const Spawner* spawner : Owner().GetWorld().FindObjectsOfType<Spawner>(true)) {
+    const ink::GameObject* at = spawner->OwnerPtr();
+    if (at == instanceEnemy.Get() || at == instanceAlly.Get()) continue;
+    for (const Wave& wave : spawner->waves)
+      for (const GeneralInfoWave& entry : wave.Creatures)
+        if (entry.Settings.Amount() > 0 && spawner->EntryError(entry).empty() &&
+            CountsAsEnemy(TemplateTag(entry.CreaturePrefab.path)))
+          total += entry.Settings.Amount();
+  }
+  return total;
+}
+
 std::int32_t Level::AmbushEnemies() const {
   if (!OwnerPtr()) return 0;
   std::int32_t total = 0;
@@ -82,6 +97,7 @@ void Level::Start() {
   if (const auto* enemy = EnemySpawner()) countEnemy = enemy->TotalCreatures();
   if (const auto* ally = AllySpawner()) countAlly = ally->TotalCreatures();
   countEnemy += AmbushEnemies();
+  if (additionalVictoryConditions) countEnemy += MissionSpawnerEnemies();
   ChangeAmountGrenade(0);
   ChangeAmountHealth(0);
   ink::Time::SetTimeScale(TimeScaleLevel);

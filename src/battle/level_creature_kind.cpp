@@ -38,6 +38,8 @@ CreatureKind KindOfTag(std::string_view tag) {
   static constexpr std::pair<std::string_view, CreatureKind> kTags[] = {
       {"player", CreatureKind::Player}, {"enemy", CreatureKind::Enemy}, {"zombie", CreatureKind::Zombie},
       {"car", CreatureKind::Car},       {"ally", CreatureKind::Ally},   {"hostage", CreatureKind::Hostage},
+      // Mission roles: the hunted boss is an enemy, the escorted pilot an ally.
+      {"boss", CreatureKind::Enemy},    {"allyP", CreatureKind::Ally},
   };
   for (const auto& [name, kind] : kTags)
     if (tag == name) return kind;

@@ -21,6 +21,7 @@ void Level::OnApplyDamage(const DamagerArgs& args) {
       animBorderBloodDamage->Play("Flash");
     return;
   }
+  ShowHitMarker(args);
   if (kind != CreatureKind::Enemy || damageTemplate_.Empty() || !containerDamageTextNotification) return;
   ink::GameObject* number = nullptr;
   try {
@@ -33,6 +34,25 @@ void Level::OnApplyDamage(const DamagerArgs& args) {
   if (auto* text = number->GetComponent<DamageText>()) {
     text->InitDamageText(hit->GetTransform().Position(), args.Damage);
     text->StackAboveSiblings();
+  }
+}
+
+void Level::ShowHitMarker(const DamagerArgs& args) {
+  Creature* shooter = args.Damager.Get();
+  Creature* hit = args.Owner.Get();
+  if (!shooter || !hit || KindOf(*shooter) != CreatureKind::Player) return;
+  const CreatureKind kind = KindOf(*hit);
+  if (kind != CreatureKind::Enemy && kind != CreatureKind::Zombie && kind != CreatureKind::Car) return;
+  const bool head = args.BoneName == "head";
+  const ink::TemplateRef& marker = head && !headHitMarker.Empty() ? headHitMarker : hitMarker;
+  if (marker.Empty()) return;
+  // Where the shot landed, near enough: the head or the chest of a figure, the body of a car.
+  const ink::Vec3 at = hit->GetTransform().Position() + ink::Vec3{0, head ? 1.75f : 1.15f, 0};
+  try {
+    ink::GameObject* shown = ink::SceneLoader::Instantiate(Owner().GetWorld(), marker.path, nullptr);
+    shown->GetTransform().SetPosition(at);
+  } catch (const std::exception& e) {
+    ink::Log::Error(e.what());  // a broken template costs the marker, not the hit
   }
 }
 

@@ -6,6 +6,7 @@
 #include "battle/air/air_srop_spawner.h"
 #include "battle/air/bobmardment.h"
 #include "battle/air/helicopter_spawner.h"
+#include "battle/hud/count_up_text.h"
 #include "battle/level.h"
 #include "battle/level_reward.h"
 #include "battle/level_text.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "localization/ui_text_interpreter.h"
 #include "meta/chest/chest_manager.h"
 #include "meta/gameplay_manager.h"
 #include "meta/rate_manager.h"
@@ -40,7 +42,7 @@ bool Level::ShowResultTable(GameResult result, float timeDelay) {
                               std::string(ink::EnumName(LevelData.Type)) + " " + LevelData.SceneName,
                               LevelData.Number);
   currentGameResult = result;
-  StopAirSupport();  // nothing more falls from the sky once the battle is decided
+  StopSpawners();  // nobody more arrives, nothing more falls from the sky once the battle is decided
   // Survival levels sit in the mission list: they brief, fail and open the next entry like missions.
   const bool missionList = LevelData.Type == TypeLevel::Mission || LevelData.Type == TypeLevel::Survival;
   if (result == GameResult::Lose && missionList) EventMissionLose();
@@ -52,6 +54,7 @@ bool Level::ShowResultTable(GameResult result, float timeDelay) {
     RateManager::lastOpenedLevel = LevelData.Number;
   }
   Invoke("EndLevelShowTable", timeDelay);
+  EventResultDeclared(result);
   return true;
 }
 
@@ -62,17 +65,32 @@ void Level::EndLevelShowTable() {
   StopSpawners();
   if (backMusic) backMusic->SetVolume(Settings::Music ? 0.1f : 0.f);
   SetActive(popUpResult, true);
+  // Its captions would take their language at their first frame, one frame after this one shows.
+  if (popUpResult)
+    for (UITextInterpreter* caption : popUpResult->GetComponentsInChildren<UITextInterpreter>(true)) caption->TranslateText();
   SetUpResultButton();
 
-  SetText(finalTimeText.Get(), ink::FormatNumber(currentLevelTime, "0.00") + "s");
-  SetText(finalKillsText.Get(), ink::FormatFloat(currentLevelKills));
+  ShowHeading();
+  ShowCounted(finalTimeText.Get(), currentLevelTime, ink::FormatNumber(currentLevelTime, "0.00") + "s", "0.00", "s");
+  ShowCounted(finalKillsText.Get(), currentLevelKills, ink::FormatFloat(currentLevelKills));
+  const std::int32_t credited = RoundScore(score);
+  ShowCounted(finalScoreText.Get(), credited, std::to_string(credited));
+  ShowCounted(finalComboText.Get(), comboPoint, std::to_string(comboPoint));
   const LevelReward reward = ComputeReward(comboPoint, LevelData.Difficulty, score);
   currentLevelMoney = reward.Money;
   currentLevelExp = reward.Experience;
-  SetText(finalMoneyText.Get(), std::to_string(currentLevelMoney));
-  SetText(finalExperienceText.Get(), std::to_string(currentLevelExp));
+  ShowCounted(finalMoneyText.Get(), currentLevelMoney, std::to_string(currentLevelMoney));
+  ShowCounted(finalExperienceText.Get(), currentLevelExp, std::to_string(currentLevelExp));
   GameplayManager::AddMoney(currentLevelMoney);
   GameplayManager::AddExperience(currentLevelExp);
+}
+
+void Level::ShowHeading() {
+  ink::Text* heading = finalResultText.Get();
+  if (!heading) return;
+  const bool won = currentGameResult == GameResult::Win;
+  SetText(heading, LevelText(won ? "victory" : "defeat", {heading}));
+  heading->color = won ? victoryColor : defeatColor;
 }
 
 void Level::StopSpawners() {
@@ -118,8 +136,8 @@ void Level::X2Reward() {
   doubled_ = true;
   GameplayManager::AddMoney(currentLevelMoney);
   GameplayManager::AddExperience(currentLevelExp);
-  SetText(finalMoneyText.Get(), std::to_string(2 * currentLevelMoney));
-  SetText(finalExperienceText.Get(), std::to_string(2 * currentLevelExp));
+  ShowCounted(finalMoneyText.Get(), 2.0 * currentLevelMoney, std::to_string(2 * currentLevelMoney));
+  ShowCounted(finalExperienceText.Get(), 2.0 * currentLevelExp, std::to_string(2 * currentLevelExp));
   if (x2) {
     x2->Owner().SetActive(true);
     x2->SetEnabled(true);

@@ -2,6 +2,8 @@
 
 #include "battle/hud/bar_pool.h"
 #include "battle/hud/bar_views.h"
+#include "battle/guide/training_guide.h"
+#include "battle/hud/count_up_text.h"
 #include "battle/hud/damage_text.h"
 #include "battle/hud/effect_deletter.h"
 #include "battle/hud/player_status_view.h"
@@ -26,6 +28,8 @@ void RegisterLevelComponents() {
   r.Register<AmmoBarView>("AmmoBarView");
   r.Register<ReloadingUIView>("ReloadingUIView");
   r.Register<DamageText>("DamageText");
+  r.Register<CountUpText>("CountUpText");
+  r.Register<TrainingGuide>("TrainingGuide");
   r.Register<EffectDeletter>("EffectDeletter");
   r.Register<WorldAnchor>("WorldAnchor");
   r.Register<PlayerStatusView>("PlayerStatusView");

@@ -14,6 +14,9 @@
 #include "missions/documents/secret_document.h"
 #include "missions/documents/secret_document_step_two.h"
 #include "missions/documents/secret_documents_scenario.h"
+#include "missions/escort/flag_scenario.h"
+#include "missions/escort/pilot_scenario.h"
+#include "missions/escort/pilot_scenario_step.h"
 #include "missions/hostages/hostage_collector.h"
 #include "missions/hostages/hostages_scenario.h"
 #include "missions/hostages/scenario_hostages_house.h"
@@ -29,6 +32,8 @@
 #include "missions/shop/shoper_product.h"
 #include "missions/shop/shoper_trigger.h"
 #include "missions/shop/shoper_view.h"
+#include "missions/squad/kill_boss_with_allies.h"
+#include "missions/squad/tuple_scenario.h"
 #include "missions/survival/survival_scenario.h"
 #include "missions/timer.h"
 
@@ -39,6 +44,11 @@ void RegisterMissionComponents() {
   if (r.Find("BriefMamager")) return;
   r.Register<BriefMamager>("BriefMamager");
   r.Register<Timer>("Timer");
+  r.Register<PilotScenario>("PilotScenario");
+  r.Register<PilotScenarioStep>("PilotScenarioStep");
+  r.Register<FlagScenario>("FlagScenario");
+  r.Register<TupleScenario>("TupleScenario");
+  r.Register<KillBossWithAllies>("KillBossWithAllies");
   r.Register<Door>("Door");
   r.Register<UnlockerDoor>("UnlockerDoor");
   r.Register<FloorHouseScenario>("FloorHouseScenario");

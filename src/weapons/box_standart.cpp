@@ -14,6 +14,7 @@ Player* PlayerOf(ink::Collider2D& collider) { return collider.Owner().GetCompone
 void BoxStandart::Describe(ink::TypeBuilder<BoxStandart>& t) { DescribeBox(t); }
 
 void BoxStandart::Start() {
+  if (image) barColor_ = image->color.WithAlpha(1);
   Init();
   SetCover(false);
 }
@@ -33,7 +34,7 @@ void BoxStandart::SetCover(bool covering) {
   isDamagable = covering;
   const float alpha = covering ? 0.5f : 1.0f;
   if (spriteRenderer) spriteRenderer->color = ink::Color{1, 1, 1, alpha};
-  if (image) image->color = ink::Color{0, 1, 0, alpha};
+  if (image) image->color = barColor_.WithAlpha(alpha);
 }
 
 }  // namespace inkfront

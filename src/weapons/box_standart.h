@@ -1,7 +1,8 @@
 #pragma once
 // BoxStandart: a cover crate. It catches bullets only while the player crouches in its trigger
 // area, and then shows through (half transparent) so the player stays visible behind it; a
-// standing player is not covered and bullets pass the crate.
+// standing player is not covered and bullets pass the crate. The health bar keeps the colour its
+// template gives it; only its opacity follows the cover.
 #include "weapons/box.h"
 
 namespace inkfront {
@@ -16,6 +17,7 @@ class BoxStandart : public Box {
 
  private:
   void SetCover(bool covering);
+  ink::Color barColor_{0, 1, 0, 1};
 };
 
 }  // namespace inkfront

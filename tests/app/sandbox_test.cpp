@@ -3,6 +3,8 @@
 // the UI first and the colliders under it otherwise.
 #include <gtest/gtest.h>
 
+#include "engine/render/scenery_palette.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -70,12 +72,15 @@ TEST(Sandbox, BodiesSettleInTheTriggerAreasAndTheFrameShowsThem) {
     ink::Vec2 p = cam.WorldToScreen({x, y});
     return target->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
   };
-  EXPECT_TRUE(Near(at(3, -0.6f), 0x5d, 0x6b, 0x4a)) << "the floor";
+  const ink::SceneryPalette noon = ink::LoadSceneryPalette("noon").value();
+  const ink::Color ground = noon.ground;
+  EXPECT_TRUE(Near(at(-7, -0.8f), ground.R8(), ground.G8(), ground.B8(), 24)) << "the ground in the backdrop's colour (a stone is a shade darker)";
   ink::Pixel lit = at(8.3f, 1.8f);  // inside the right area, above the crate in it
   EXPECT_GT(Channel(lit.r), 200);
   EXPECT_GT(Channel(lit.g), 170);
   EXPECT_LT(Channel(lit.b), 140) << "a lit area is yellow";
-  EXPECT_TRUE(Near(at(3, 7), 0xec, 0xeb, 0xe3, 8)) << "open sky is the camera's background";
+  const ink::Color sky = ink::Color::Lerp(noon.skyHorizon, noon.skyTop, 7.2f / noon.skyTopY);
+  EXPECT_TRUE(Near(at(-3, 7.2f), sky.R8(), sky.G8(), sky.B8(), 8)) << "open sky shades from the horizon up";
   render.SetTarget(nullptr, 0, 0);
 }
 

@@ -144,7 +144,7 @@ TEST(BattleSceneOrder, AmbushEnemiesCountAmongTheEnemiesLeftAndSpringOnceTheWave
   EXPECT_TRUE(b.level->BattleEnded()) << "the last enemy, from the ambush, wins";
 }
 
-TEST(BattleSceneOrder, OpeningTheResultTableStopsEverySpawnerOfTheScene) {
+TEST(BattleSceneOrder, TheBattleDecidedStopsEverySpawnerOfTheSceneBeforeItsTableOpens) {
   SceneBattle b(Order::HudFirst);
   b.spawner->randomLeftTime = b.spawner->randomRightTime = 2;  // each creature takes 2 s
   ink::GameObject* ambushObject = b.world.CreateObject("Ambush");
@@ -153,11 +153,13 @@ TEST(BattleSceneOrder, OpeningTheResultTableStopsEverySpawnerOfTheScene) {
   b.Frames(70);  // the first creature has been announced and activated
   const std::size_t before = b.spawner->creatures.size();
   ASSERT_GE(before, 1u);
-  b.level->ShowResultTable(GameResult::Lose, 0);
-  b.Frames(2);
-  ASSERT_TRUE(b.level->TableShown());
+  b.level->ShowResultTable(GameResult::Win, 3);  // a mission's win: the table follows 3 s later
+  b.Frames(170);
+  ASSERT_FALSE(b.level->TableShown());
+  EXPECT_EQ(b.spawner->creatures.size(), before) << "no creature arrives once the battle is decided";
   b.Frames(600);
-  EXPECT_EQ(b.spawner->creatures.size(), before) << "no creature arrives under the result table";
+  ASSERT_TRUE(b.level->TableShown());
+  EXPECT_EQ(b.spawner->creatures.size(), before) << "nor under the result table";
   ambush->SpawnCreatures();
   EXPECT_EQ(ambushObject->ChildCount(), 0) << "a disarmed ambush springs no more";
 }

@@ -179,7 +179,7 @@ TEST(CampaignMap, ANewProfileOpensThreeEntriesPerListAndClosedOrComingSoonEntrie
   ASSERT_EQ(Destroyers().size(), 15u);
   ink::GameObject* difficulty = Destroyers()[0]->difPanel.Get();
   ASSERT_NE(difficulty, nullptr);
-  ASSERT_EQ(Missions().size(), 15u);
+  ASSERT_EQ(Missions().size(), 16u);
   for (std::size_t i = 0; i < Destroyers().size(); ++i) {
     const CompanyChanger& entry = *Destroyers()[i];
     const bool hasScene = ink::Assets::Exists("Scenes/" + entry.nameLevel);

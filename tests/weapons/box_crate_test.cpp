@@ -101,7 +101,7 @@ TEST(Box, HitTakesHealthFillsTheBarAndBreaksOnlyBelowZero) {
   }
 }
 
-TEST(BoxStandart, CoversOnlyAPlayerCrouchingInItsArea) {
+TEST(BoxStandart, CoversOnlyAPlayerCrouchingInItsAreaAndShowsThroughInItsBarColour) {
   struct Case {
     StateCreature state;
     bool covers;
@@ -116,13 +116,15 @@ TEST(BoxStandart, CoversOnlyAPlayerCrouchingInItsArea) {
     auto* box = b.Make<BoxStandart>("Prefabs/Weapon/box standart", {0, 0, 0});
     Player* player = b.MakePlayer({0.3f, 0, 0});
     player->StateController->SetPastState(c.state);
+    const ink::Color bar = box->image->color;
+    EXPECT_NE(bar, (ink::Color{0, 1, 0, 1})) << "the bar takes the game's palette from its template";
     b.Frames(1);
     EXPECT_FALSE(box->IsDamagable()) << "a crate starts not damageable";
     b.Frames(5);
     const float alpha = c.covers ? 0.5f : 1.0f;
     EXPECT_EQ(box->IsDamagable(), c.covers) << ink::EnumName(c.state);
     EXPECT_EQ(box->spriteRenderer->color, (ink::Color{1, 1, 1, alpha})) << ink::EnumName(c.state);
-    EXPECT_EQ(box->image->color, (ink::Color{0, 1, 0, alpha})) << ink::EnumName(c.state);
+    EXPECT_EQ(box->image->color, bar.WithAlpha(alpha)) << ink::EnumName(c.state);
   }
 }
 

@@ -14,9 +14,11 @@ std::unique_ptr<MissionPlan> MakeSurvivalPlan();   // mission_survival.cpp
 std::unique_ptr<MissionPlan> MakeShopPlan();       // mission_shop.cpp
 std::unique_ptr<MissionPlan> MakeBombsPlan();      // mission_bombs.cpp
 std::unique_ptr<MissionPlan> MakeDocumentsPlan();  // mission_documents.cpp
+std::unique_ptr<MissionPlan> MakeEscortPlan();     // mission_escort.cpp
 
 std::vector<std::unique_ptr<MissionPlan>> MakeMissionPlans() {
   std::vector<std::unique_ptr<MissionPlan>> plans;
+  plans.push_back(MakeEscortPlan());
   plans.push_back(MakeHousePlan());
   plans.push_back(MakeHostagesPlan());
   plans.push_back(MakeCarChasePlan());

@@ -41,12 +41,20 @@ BattleLog::BattleLog() {
     Add(std::move(e));
   });
   win_ = Level::EventWin.Subscribe([this] {
+    if (!result_.empty()) return;  // already heard as declared
     result_ = "win";
     Add({{"type", "result"}, {"result", "win"}});
   });
   lose_ = Level::EventLose.Subscribe([this] {
+    if (!result_.empty()) return;
     result_ = "lose";
     Add({{"type", "result"}, {"result", "lose"}});
+  });
+  // A mission declares its result without the wave battle's events.
+  declared_ = Level::EventResultDeclared.Subscribe([this](GameResult result) {
+    if (!result_.empty()) return;
+    result_ = result == GameResult::Win ? "win" : "lose";
+    Add({{"type", "result"}, {"result", result_}});
   });
   series_ = SeriesManager::EventSeries.Subscribe([this](TypeNotificationSeries type, std::int32_t points) {
     Add({{"type", "series"}, {"series", std::string(ink::EnumName(type))}, {"comboPoints", points}});

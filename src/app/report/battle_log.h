@@ -35,7 +35,7 @@ class BattleLog {
   nlohmann::json events_ = nlohmann::json::array();
   int spawns_ = 0, hits_ = 0, deaths_ = 0;
   std::string result_;
-  ink::Connection spawn_, hit_, die_, win_, lose_, series_, offer_, advert_, booster_, dropped_, taken_, salvo_, raid_, mission_;
+  ink::Connection spawn_, hit_, die_, win_, lose_, series_, offer_, advert_, booster_, dropped_, taken_, salvo_, raid_, mission_, declared_;
 };
 
 }  // namespace inkfront

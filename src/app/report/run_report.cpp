@@ -30,9 +30,6 @@ nlohmann::json MakeRunReport(const ink::World& world, const RunFacts& facts, con
   r["frames"] = facts.frames;
   r["gameTime"] = std::round(world.GetClock().time * 1000.0) / 1000.0;
   r["result"] = log.Result().empty() ? "none" : log.Result();
-  // A mission ends through the result table without the wave battle's events.
-  if (const Level* level = Level::Instance; log.Result().empty() && level && level->BattleEnded())
-    r["result"] = level->currentGameResult == GameResult::Win ? "win" : "lose";
   if (const Level* level = Level::Instance) {
     // A mission ends its battle through the result table alone, without the wave battle's events.
     if (log.Result().empty() && level->BattleEnded())

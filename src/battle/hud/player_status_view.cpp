@@ -4,6 +4,7 @@
 #include <string>
 
 #include "creatures/player.h"
+#include "engine/object/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "weapons/gun.h"
@@ -29,7 +30,9 @@ void PlayerStatusView::Describe(ink::TypeBuilder<PlayerStatusView>& t) {
       .Field("armorFill", &PlayerStatusView::armorFill)
       .Field("healthText", &PlayerStatusView::healthText)
       .Field("armorText", &PlayerStatusView::armorText)
-      .Field("ammoText", &PlayerStatusView::ammoText);
+      .Field("ammoText", &PlayerStatusView::ammoText)
+      .Field("reloadGroup", &PlayerStatusView::reloadGroup)
+      .Field("reloadFill", &PlayerStatusView::reloadFill);
 }
 
 void PlayerStatusView::OnEnable() {
@@ -43,8 +46,11 @@ void PlayerStatusView::Update() {
   if (!p) return;
   Show(healthFill, healthText, p->Health);
   Show(armorFill, armorText, p->Armor);
-  if (!ammoText) return;
   const Gun* gun = p->Gun.Get();
+  const bool reloading = gun && gun->IsReload();
+  if (reloadGroup && reloadGroup->ActiveSelf() != reloading) reloadGroup->SetActive(reloading);
+  if (reloadFill && reloading) reloadFill->fillAmount = std::clamp(gun->PercentReload() / 100.0f, 0.0f, 1.0f);
+  if (!ammoText) return;
   const auto& magazine = gun ? gun->GetMagazine() : nullptr;
   if (!magazine)
     ammoText->text = "-";

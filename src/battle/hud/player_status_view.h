@@ -19,6 +19,9 @@ class PlayerStatusView : public ink::Component {
 
   ink::Ref<ink::Image> healthFill, armorFill;
   ink::Ref<ink::Text> healthText, armorText, ammoText;
+  // Shown while the gun reloads, the fill following the reload's progress.
+  ink::Ref<ink::GameObject> reloadGroup;
+  ink::Ref<ink::Image> reloadFill;
 
   void OnEnable() override;
   void Update() override;

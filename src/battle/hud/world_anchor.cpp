@@ -50,7 +50,11 @@ void WorldAnchor::Place() {
   ink::UiRect* rect = rect_.Get();
   const ink::Canvas* canvas = canvas_.Get();
   if (!rect || !canvas) return;
-  rect->anchoredPosition = WorldToCanvas(*canvas, Owner().GetWorld(), GetTransform().Position()) + offset;
+  // On a notched screen a point-anchored rectangle is laid out in its parent less the canvas's
+  // notch inset, so its anchor corner sits that far in.
+  const float inset = canvas->InsetOf(Owner(), ink::UiSystem::Of(Owner().GetWorld()).ScreenSize());
+  rect->anchoredPosition =
+      WorldToCanvas(*canvas, Owner().GetWorld(), GetTransform().Position()) + offset - ink::Vec2{inset, 0};
 }
 
 void WorldAnchor::LateUpdate() {

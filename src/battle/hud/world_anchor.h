@@ -2,7 +2,8 @@
 // WorldAnchor: keeps a screen widget over a point of the battle. The object's transform holds the
 // world position (what the bars and damage numbers are moved to); every frame the widget's UiRect
 // is placed where the main camera shows that point. The rectangle must be anchored at the
-// bottom-left corner of a parent that covers the whole canvas.
+// bottom-left corner of a parent that covers the whole canvas (less the canvas's notch inset,
+// which is allowed for).
 #include <optional>
 
 #include "engine/base/math.h"

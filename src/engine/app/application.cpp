@@ -21,6 +21,7 @@
 #include "engine/object/world.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
+#include "engine/ui/ui_system.h"
 
 namespace ink {
 namespace {
@@ -77,6 +78,10 @@ AppResult Application::Run(World& world, const AppOptions& options) {
 AppResult Application::RunHeadless(World& world, const AppOptions& o) {
   AppResult result;
   const long long frames = o.frames < 0 ? 600 : o.frames;
+  // Lay the screen out at the size the run is meant for from its first frame, so what follows the
+  // world on the screen (bars over heads, damage numbers) is placed for that shape, not for the
+  // default one, when the last frame is drawn.
+  UiSystem::Of(world).SetScreenSize({static_cast<float>(o.width), static_cast<float>(o.height)});
   for (long long i = 0; i < frames; ++i) {
     if (o.beforeFrame) o.beforeFrame(world);
     world.Tick(o.frameTime ? o.frameTime(kHeadlessFrameTime) : kHeadlessFrameTime);

@@ -30,4 +30,21 @@ class SpriteLibrary {
   std::map<std::string, Entry, std::less<>> cache_;
 };
 
+// A drawable's own hold on the mesh of the sprite it names: looked up again only when the name
+// changes, so a frame costs no lookup.
+class SpriteHandle {
+ public:
+  const SpriteMesh* Get(SpriteLibrary& library, const std::string& name) {
+    if (name != loaded_) {
+      mesh_ = name.empty() ? nullptr : library.Get(name);
+      loaded_ = name;
+    }
+    return mesh_.get();
+  }
+
+ private:
+  std::shared_ptr<const SpriteMesh> mesh_;
+  std::string loaded_;
+};
+
 }  // namespace ink

@@ -14,15 +14,11 @@ Vec2 SpriteRenderer::NativeSize() {
 }
 
 void SpriteRenderer::Submit(DrawList& list, RenderSystem& system) {
-  if (sprite.empty()) return;
-  if (loaded_ != sprite) {
-    mesh_ = system.Sprites().Get(sprite);
-    loaded_ = sprite;
-  }
-  if (!mesh_) return;
+  const SpriteMesh* mesh = mesh_.Get(system.Sprites(), sprite);
+  if (!mesh) return;
   Affine2 m = WorldTransform();
   if (flipX) m = m * Affine2::Scale(Vec2{-1, 1});
-  list.AddSprite(sortingLayer, orderInLayer, *mesh_, m, color);
+  list.AddSprite(sortingLayer, orderInLayer, *mesh, m, color);
 }
 
 }  // namespace ink

@@ -5,6 +5,7 @@
 
 #include "engine/object/registry.h"
 #include "engine/render/drawable.h"
+#include "engine/render/sprite_library.h"
 #include "engine/render/vector_sprite.h"
 
 namespace ink {
@@ -28,8 +29,7 @@ class SpriteRenderer : public Drawable {
   void Submit(DrawList& list, RenderSystem& system) override;
 
  private:
-  std::shared_ptr<const SpriteMesh> mesh_;
-  std::string loaded_;
+  SpriteHandle mesh_;
 };
 
 }  // namespace ink

@@ -337,6 +337,26 @@ void VectorRenderer::FillRect(Vec2 min, Vec2 max, Color color) {
   FillConvex(corners, color);
 }
 
+void VectorRenderer::FillVerticalGradient(Vec2 min, Vec2 max, Color bottom, Color top) {
+  const Vec2 a = view_.Apply(min), b = view_.Apply(max);
+  const Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+  if (Culled(lo, hi) || (bottom.a <= 0 && top.a <= 0)) return;
+  BeginDraw();
+  // Four triangles about the centre, never an axis-aligned pair the software renderer would turn
+  // into a flat rectangle.
+  const SDL_Color cb = ToSdl(bottom), ct = ToSdl(top), cm = ToSdl(Color::Lerp(bottom, top, 0.5f));
+  const Vec2 c = view_.Apply((min + max) * 0.5f);
+  const Vec2 bl = view_.Apply(min), br = view_.Apply({max.x, min.y}), tr = view_.Apply(max), tl = view_.Apply({min.x, max.y});
+  const int base = static_cast<int>(vertices_.size());
+  vertices_.push_back({{c.x, c.y}, cm, {0, 0}});
+  vertices_.push_back({{bl.x, bl.y}, cb, {0, 0}});
+  vertices_.push_back({{br.x, br.y}, cb, {0, 0}});
+  vertices_.push_back({{tr.x, tr.y}, ct, {0, 0}});
+  vertices_.push_back({{tl.x, tl.y}, ct, {0, 0}});
+  const int fan[12] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
+  EmitTriangles(fan, 12, base, cb.a == 255 && ct.a == 255);
+}
+
 void VectorRenderer::FillConvex(std::span<const Vec2> points, Color color) {
   if (points.size() < 3) return;
   scratchPoints_.clear();

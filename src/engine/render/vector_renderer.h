@@ -47,6 +47,8 @@ class VectorRenderer {
   void FillRect(Vec2 min, Vec2 max, Color color);
   // A convex polygon in world units, either winding.
   void FillConvex(std::span<const Vec2> points, Color color);
+  // A rectangle in world units shading from `bottom` at min.y to `top` at max.y (a sky).
+  void FillVerticalGradient(Vec2 min, Vec2 max, Color bottom, Color top);
 
   void Flush();
   // With drawing off, Flush counts the batch and drops it instead of handing it to SDL: how a

@@ -37,6 +37,25 @@ UiLayout Canvas::RootLayout(Vec2 screenPx) const {
   return root;
 }
 
+float Canvas::NotchInset(Vec2 screenPx) const {
+  if (notchInset <= 0 || screenPx.y <= 0 || screenPx.x / screenPx.y < notchAspect) return 0;
+  return std::min(notchInset, RootLayout(screenPx).Size().x * 0.25f);  // never more than a quarter a side
+}
+
+namespace {
+bool StretchesAcross(const UiRect* rect) { return rect && rect->anchorMin.x <= 0 && rect->anchorMax.x >= 1; }
+}  // namespace
+
+float Canvas::InsetOf(const GameObject& object, Vec2 screenPx) const {
+  if (StretchesAcross(object.GetComponent<UiRect>()) || !object.GetComponent<UiRect>()) return 0;
+  for (const GameObject* o = object.Parent(); o; o = o->Parent()) {
+    if (o == &Owner()) return NotchInset(screenPx);
+    const auto* rect = o->GetComponent<UiRect>();
+    if (rect && !StretchesAcross(rect)) return 0;
+  }
+  return 0;
+}
+
 namespace {
 
 void ApplyGroups(const GameObject& object, UiNode& node) {
@@ -48,12 +67,21 @@ void ApplyGroups(const GameObject& object, UiNode& node) {
   }
 }
 
-void Visit(GameObject* object, const UiNode& parent, int parentIndex, UiNodes& out) {
+// `inset`: reference pixels that what is anchored to a point keeps from the sides of the
+// full-width rectangle it is laid out in (0: none). Layers stretched across the width (a shade,
+// the damage vignette, a container) still span it and pass the inset on to what they hold.
+void Visit(GameObject* object, const UiNode& parent, int parentIndex, UiNodes& out, float inset) {
   if (!object->ActiveInHierarchy() || object->GetComponent<Canvas>()) return;
   UiNode node;
   node.object = object;
   node.rect = object->GetComponent<UiRect>();
-  node.layout = node.rect ? node.rect->Compute(parent.layout) : parent.layout;
+  const bool across = !node.rect || StretchesAcross(node.rect);
+  UiLayout frame = parent.layout;
+  if (inset > 0 && !across) {
+    frame.min.x += inset;
+    frame.max.x -= inset;
+  }
+  node.layout = node.rect ? node.rect->Compute(frame) : frame;
   if (node.rect) node.rect->SetLayout(node.layout);
   node.alpha = parent.alpha;
   node.interactable = parent.interactable;
@@ -64,7 +92,8 @@ void Visit(GameObject* object, const UiNode& parent, int parentIndex, UiNodes& o
   node.clips = scroll && scroll->IsActiveAndEnabled() && node.rect;
   const int index = static_cast<int>(out.size());
   out.push_back(node);
-  for (GameObject* child : object->Children()) Visit(child, node, index, out);
+  const float passed = across ? inset : 0;  // a panel's own contents are laid out inside it
+  for (GameObject* child : object->Children()) Visit(child, node, index, out, passed);
   out[static_cast<std::size_t>(index)].end = static_cast<int>(out.size());
 }
 
@@ -78,7 +107,8 @@ void Canvas::LayOut(Vec2 screenPx) {
   root.layout = RootLayout(screenPx);
   ApplyGroups(Owner(), root);
   nodes.push_back(root);
-  for (GameObject* child : Owner().Children()) Visit(child, root, 0, nodes);
+  const float inset = NotchInset(screenPx);
+  for (GameObject* child : Owner().Children()) Visit(child, root, 0, nodes, inset);
   nodes[0].end = static_cast<int>(nodes.size());
 }
 

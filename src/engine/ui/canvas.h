@@ -38,18 +38,32 @@ class Canvas : public Component {
     t.Field("sortOrder", &Canvas::sortOrder)
         .Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .Field("screenMatchMode", &Canvas::screenMatchMode);
+        .Field("screenMatchMode", &Canvas::screenMatchMode)
+        .Field("notchInset", &Canvas::notchInset)
+        .Field("notchAspect", &Canvas::notchAspect);
   }
 
   int sortOrder = 0;
   Vec2 referenceResolution{1920, 1080};
   float matchWidthOrHeight = 0.5f;
   ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  // Tall phones held sideways have a notch or a rounded corner at one short side, and which one
+  // depends on how the phone is turned: on a screen at least `notchAspect` times as wide as high,
+  // the canvas's panels and controls keep `notchInset` reference pixels from both sides. Layers
+  // stretched across the width (a shade, the damage vignette) still reach the edges, and so do the
+  // stretched layers inside them; only what is anchored to a point moves in.
+  float notchInset = 0;
+  float notchAspect = 2.0f;
 
   // Window pixels per reference pixel for a window of `screenPx` pixels.
   float ScaleFactor(Vec2 screenPx) const;
   // The canvas's own rectangle for that window: the whole window.
   UiLayout RootLayout(Vec2 screenPx) const;
+  // Reference pixels its panels and controls keep from each side on that screen (0 on most).
+  float NotchInset(Vec2 screenPx) const;
+  // The inset `object` (a UiRect of this canvas) is laid out with: NotchInset when it is anchored to
+  // a point and everything between it and the canvas stretches across the width, else 0.
+  float InsetOf(const GameObject& object, Vec2 screenPx) const;
   // Lays out every UiRect of this canvas (stopping at nested canvases) for that window.
   void LayOut(Vec2 screenPx);
   // The objects of the last layout pass in draw order; the canvas itself is the first.

@@ -1,0 +1,13 @@
+#include "missions/ally_spacing.h"
+
+#include "creatures/ally.h"
+
+namespace inkfront {
+
+void SpaceAlly(Ally& ally, const std::vector<std::int32_t>& offsets, std::int32_t& counter) {
+  if (counter >= 0 && static_cast<std::size_t>(counter) < offsets.size())
+    ally.distanceFromThePlayer = static_cast<float>(offsets[static_cast<std::size_t>(counter)]);
+  ++counter;
+}
+
+}  // namespace inkfront
