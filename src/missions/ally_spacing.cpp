@@ -4,10 +4,11 @@
 
 namespace inkfront {
 
-void SpaceAlly(Ally& ally, const std::vector<std::int32_t>& offsets, std::int32_t& counter) {
-  if (counter >= 0 && static_cast<std::size_t>(counter) < offsets.size())
-    ally.distanceFromThePlayer = static_cast<float>(offsets[static_cast<std::size_t>(counter)]);
+bool SpaceAlly(Ally& ally, const std::vector<std::int32_t>& offsets, std::int32_t& counter) {
+  const bool slot = counter >= 0 && static_cast<std::size_t>(counter) < offsets.size();
+  if (slot) ally.distanceFromThePlayer = static_cast<float>(offsets[static_cast<std::size_t>(counter)]);
   ++counter;
+  return slot;
 }
 
 }  // namespace inkfront

@@ -9,7 +9,8 @@ namespace inkfront {
 
 class Ally;
 
-// Gives `ally` the offset of slot `counter`, then moves `counter` on.
-void SpaceAlly(Ally& ally, const std::vector<std::int32_t>& offsets, std::int32_t& counter);
+// Gives `ally` the offset of slot `counter`, then moves `counter` on. False when the slot has no
+// offset and the ally keeps its own.
+bool SpaceAlly(Ally& ally, const std::vector<std::int32_t>& offsets, std::int32_t& counter);
 
 }  // namespace inkfront

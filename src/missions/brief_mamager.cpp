@@ -9,6 +9,7 @@
 #include "engine/time/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "missions/mission_log.h"
 
 namespace inkfront {
@@ -40,6 +41,8 @@ void BriefMamager::Describe(ink::TypeBuilder<BriefMamager>& t) {
       .Field("textMachine", &BriefMamager::textMachine)
       .Field("lose", &BriefMamager::lose)
       .Field("win", &BriefMamager::win)
+      .Field("overTableTop", &BriefMamager::overTableTop)
+      .Field("overTableHeight", &BriefMamager::overTableHeight)
       .Method("NextBrief", &BriefMamager::NextBrief)
       .Method("ShowBriefLose", &BriefMamager::ShowBriefLose);
 }
@@ -129,7 +132,16 @@ void BriefMamager::CloseDialog() {
   SetText(textBriefing.Get(), "");
 }
 
+void BriefMamager::ClearTheTable() {
+  clearedTable_ = true;
+  auto* rect = imageBack ? imageBack->Owner().GetComponent<ink::UiRect>() : nullptr;
+  if (!rect) return;
+  rect->anchoredPosition.y = overTableTop;
+  rect->sizeDelta.y = overTableHeight;
+}
+
 void BriefMamager::Update() {
+  if (!clearedTable_ && Level::Instance && Level::Instance->TableShown()) ClearTheTable();
   // Only the opening briefing can be skipped: a release anywhere on the screen closes it.
   if (!ink::Input::PrimaryPointerReleased() || !Showing() || currentIndexBrief != 1) return;
   StopAllRoutines();

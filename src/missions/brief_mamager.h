@@ -38,6 +38,10 @@ class BriefMamager : public ink::Component {
   ink::Ref<ink::AudioSource> audioSource;  // plays `win` and `lose`
   ink::Ref<ink::AudioSource> textMachine;  // the typing sound
   std::string lose, win;                   // clip names
+  // Where the dialog stands while the result table is up (its top edge and its height), so the
+  // failed or completion message hides none of the table's rows.
+  float overTableTop = -8;
+  float overTableHeight = 128;
 
   BriefMamager();
   ~BriefMamager() override;
@@ -58,6 +62,9 @@ class BriefMamager : public ink::Component {
  private:
   void StartShow(std::string text);
   void CloseDialog();
+  void ClearTheTable();
+
+  bool clearedTable_ = false;
 };
 
 }  // namespace inkfront

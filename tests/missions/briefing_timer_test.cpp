@@ -16,6 +16,7 @@
 #include "engine/object/scene_loader.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "localization/localization_service.h"
 #include "missions/brief_mamager.h"
 #include "missions/mission_log.h"
@@ -151,6 +152,18 @@ TEST_F(Briefing, AnArabicMessageIsTypedInReadingOrderForTheDialogToShapeAfterWra
   for (unsigned char c : logical) characters += (c & 0xC0) != 0x80;
   Wait(0.05f * static_cast<float>(characters) + 0.1f);  // every character typed, not yet closed
   EXPECT_EQ(Shown(), logical);
+}
+
+TEST_F(Briefing, OverTheResultTableTheDialogMovesToTheTopOfTheScreen) {
+  auto* rect = brief->imageBack->Owner().GetComponent<ink::UiRect>();
+  ASSERT_NE(rect, nullptr);
+  const float authored = rect->anchoredPosition.y;
+  EXPECT_NE(authored, brief->overTableTop);
+  w.level->EndLevelShowTable();
+  Level::EventMissionLose();
+  w.Frames(1);
+  EXPECT_EQ(rect->anchoredPosition.y, brief->overTableTop) << "the failed message hides none of the table's rows";
+  EXPECT_EQ(rect->sizeDelta.y, brief->overTableHeight);
 }
 
 class Countdown : public Briefing {

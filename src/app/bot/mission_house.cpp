@@ -4,16 +4,14 @@
 #include <cmath>
 #include <optional>
 
+#include "app/bot/mission_doors.h"
 #include "app/bot/mission_plan.h"
 #include "creatures/hostage.h"
 #include "creatures/player.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
-#include "engine/physics/box_collider2d.h"
-#include "engine/render/sprite_renderer.h"
 #include "missions/hostages/scenario_hostages_house.h"
 #include "missions/hostages/scenario_hostages_house_end.h"
-#include "missions/house/door.h"
 #include "missions/house/house_scenario.h"
 
 namespace inkfront {
@@ -24,11 +22,6 @@ namespace {
 constexpr float kAtDoor = 0.4f;
 // A hostage joins within 2 units; the bot steps a little closer than that.
 constexpr float kAtHostage = 1.2f;
-
-bool Passable(const Door& door) {
-  const auto* box = door.Owner().GetComponent<ink::BoxCollider2D>();
-  return door.StartIsOpened && door.IsActiveAndEnabled() && box && box->Enabled();
-}
 
 class HousePlan final : public MissionPlan {
  public:
@@ -50,25 +43,12 @@ class HousePlan final : public MissionPlan {
         return goal;
       }
     }
-    const Door* door = NearestOpenDoor(world, x);
-    if (!door) return std::nullopt;
-    MissionGoal goal;
-    goal.x = door->GetTransform().Position().x;
-    goal.tolerance = kAtDoor;
-    // The sign sits above the soldiers' heads, where a tap finds the door and nobody else.
-    goal.tap = door->exitIcon && door->exitIcon->OwnerPtr() ? door->exitIcon->OwnerPtr() : door->OwnerPtr();
+    std::optional<MissionGoal> goal = OpenDoorGoal(world, player);
+    if (goal) goal->tolerance = kAtDoor;
     return goal;
   }
 
  private:
-  static const Door* NearestOpenDoor(ink::World& world, float x) {
-    const Door* best = nullptr;
-    for (const Door* d : world.FindObjectsOfType<Door>()) {
-      if (!Passable(*d)) continue;
-      if (!best || std::fabs(d->GetTransform().Position().x - x) < std::fabs(best->GetTransform().Position().x - x)) best = d;
-    }
-    return best;
-  }
   static const Hostage* NearestWaiting(ink::World& world, float x) {
     const Hostage* best = nullptr;
     for (const Hostage* h : world.FindObjectsOfType<Hostage>()) {

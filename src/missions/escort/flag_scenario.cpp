@@ -1,3 +1,4 @@
+#include "missions/player_body.h"
 #include "missions/escort/flag_scenario.h"
 
 #include <algorithm>
@@ -40,11 +41,6 @@ void FlagScenario::Describe(ink::TypeBuilder<FlagScenario>& t) {
 }
 
 FlagScenario::FlagScenario() = default;
-
-namespace {
-// The player's own body collider: its hit areas follow the bones and would blink in and out.
-bool IsPlayerBody(const ink::Collider2D& collider) { return collider.Owner().GetComponent<Player>() != nullptr; }
-}  // namespace
 
 void FlagScenario::Awake() {
   // The flag stays lowered until it is won.

@@ -3,6 +3,7 @@
 #include "battle/level.h"
 #include "missions/brief_mamager.h"
 #include "missions/house/floor_passage.h"
+#include "missions/player_body.h"
 #include "missions/mission_log.h"
 
 namespace inkfront {

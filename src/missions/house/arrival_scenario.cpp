@@ -4,6 +4,7 @@
 #include "creatures/player.h"
 #include "engine/base/log.h"
 #include "engine/object/game_object.h"
+#include "missions/ally_spacing.h"
 #include "missions/hostages/scenario_hostages_house.h"
 #include "missions/house/house_scenario.h"
 #include "missions/mission_log.h"
@@ -23,15 +24,10 @@ void ArrivalScenario<House>::OnEnable() {
 template <class House>
 void ArrivalScenario<House>::OnActivated(Creature* creature) {
   if (auto* ally = dynamic_cast<Ally*>(creature)) {
-    // The k-th ally to become active walks at the k-th offset; past the list's end it keeps its own.
-    if (c >= 0 && static_cast<std::size_t>(c) < distanceFromPlayer.size()) {
-      ally->distanceFromThePlayer = static_cast<float>(distanceFromPlayer[static_cast<std::size_t>(c)]);
-    } else {
-      ink::Log::Warning(TypeName() + " on '" + Owner().Name() + "': ally " + std::to_string(c + 1) +
+    if (!SpaceAlly(*ally, distanceFromPlayer, c))
+      ink::Log::Warning(TypeName() + " on '" + Owner().Name() + "': ally " + std::to_string(c) +
                         " has no offset in distanceFromPlayer; it keeps " + std::to_string(ally->distanceFromThePlayer));
-    }
     if (houseScenario) houseScenario->AddCreatures(creature);
-    ++c;
   } else if (creature && (AlsoTravels(*creature) || dynamic_cast<Player*>(creature))) {
     if (houseScenario) houseScenario->AddCreatures(creature);
   }

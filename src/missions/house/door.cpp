@@ -7,6 +7,7 @@
 #include "battle/level_text.h"
 #include "localization/localization_service.h"
 #include "missions/house/floor_passage.h"
+#include "missions/player_body.h"
 #include "missions/mission_log.h"
 
 namespace inkfront {

@@ -26,8 +26,6 @@ bool IsOpenAirFloor(std::string_view key, bool ignoreCase) {
   return k == "roof" || k == "the_outside";
 }
 
-bool IsPlayerBody(const ink::Collider2D& collider) { return collider.Owner().GetComponent<Player>() != nullptr; }
-
 std::int32_t KillsToClear(const Spawner& spawner) { return std::max(spawner.CountTotalEnemy, spawner.countTotalEnemy()); }
 
 }  // namespace inkfront

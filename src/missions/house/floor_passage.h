@@ -8,10 +8,6 @@
 
 #include "engine/object/ref.h"
 
-namespace ink {
-class Collider2D;
-}
-
 namespace inkfront {
 
 class Creature;
@@ -26,9 +22,6 @@ void MoveThroughDoor(const std::vector<ink::Ref<Creature>>& creatures, const Ent
 // A floor named "roof" or "the_outside" has no walls for blood to stain. The hostage house
 // compares without regard to letter case.
 bool IsOpenAirFloor(std::string_view key, bool ignoreCase);
-
-// The player's own body collider (not one of its hit areas): one enter and one exit per visit.
-bool IsPlayerBody(const ink::Collider2D& collider);
 
 // The enemies a spawner brings in all: its running total, or, before its object was ever shown,
 // what its waves add up to at this difficulty (a spawner not yet shown reads 0).
