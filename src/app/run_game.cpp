@@ -68,11 +68,15 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
   LoadGameData();
   if (o.difficulty == "medium") GameplayManager::SetCurrentDifficultyType(DifficultyType::Medium);
   if (o.difficulty == "hard") GameplayManager::SetCurrentDifficultyType(DifficultyType::Hard);
-  // On the heap: in a browser the frame loop goes on after this call's stack is gone.
-  auto logOwner = std::make_unique<BattleLog>();  // listens from the first spawn on
-  auto worldOwner = std::make_unique<ink::World>();
-  BattleLog& log = *logOwner;
-  ink::World& world = *worldOwner;
+#ifdef __EMSCRIPTEN__
+  // In a browser the frame loop goes on after this call's stack is gone: both live on the heap,
+  // for as long as the page.
+  BattleLog& log = *new BattleLog;  // listens from the first spawn on
+  ink::World& world = *new ink::World;
+#else
+  BattleLog log;  // listens from the first spawn on
+  ink::World world;
+#endif
   PrepareGameWorld(world, {.keepProfile = true});  // the profile is read here, before any scene shows it
   if (app.headless) ink::AudioSystem::Of(world).SetSkipUnheard(true);
   if (!world.LoadSceneNow(o.scene)) {
