@@ -69,10 +69,12 @@ int RunGame(const CommandLine& o, std::optional<RunRecording> replay) {
   if (o.difficulty == "medium") GameplayManager::SetCurrentDifficultyType(DifficultyType::Medium);
   if (o.difficulty == "hard") GameplayManager::SetCurrentDifficultyType(DifficultyType::Hard);
 #ifdef __EMSCRIPTEN__
-  // In a browser the frame loop goes on after this call's stack is gone: both live on the heap,
-  // for as long as the page.
-  BattleLog& log = *new BattleLog;  // listens from the first spawn on
-  ink::World& world = *new ink::World;
+  // In a browser the frame loop goes on after this call's stack is gone (it never returns), so
+  // both live on the heap; under node the run ends here as natively.
+  auto logOwner = std::make_unique<BattleLog>();  // listens from the first spawn on
+  auto worldOwner = std::make_unique<ink::World>();
+  BattleLog& log = *logOwner;
+  ink::World& world = *worldOwner;
 #else
   BattleLog log;  // listens from the first spawn on
   ink::World world;

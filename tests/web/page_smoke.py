@@ -182,7 +182,7 @@ def main():
 
         # The pause button, top right; the pause panel's menu button.
         page.tap(0.965, 0.075)
-        time.sleep(0.5)
+        time.sleep(1.0)
         paused_at = page.game_time()
         time.sleep(1.0)
         assert page.game_time() == paused_at, "game time still runs after the pause button was tapped"
