@@ -123,8 +123,12 @@ void Spawner::FirstRun() {
   StartSpawnRoutine();
 }
 
-// Unnamed: a restart starts a second run without stopping one still under way.
-void Spawner::StartSpawnRoutine() { StartRoutine(Spawn()); }
+// Unnamed: a restart starts a second run without stopping one still under way. A spawner first
+// shown once the battle is decided (a door used in the winning step) brings nobody.
+void Spawner::StartSpawnRoutine() {
+  if (Level::Instance && Level::Instance->BattleEnded()) return;
+  StartRoutine(Spawn());
+}
 
 ink::Routine Spawner::Spawn() {
   // A restart begins a new run over the same counters; a routine of an earlier run that is

@@ -162,6 +162,16 @@ TEST(BattleSceneOrder, TheBattleDecidedStopsEverySpawnerOfTheSceneBeforeItsTable
   EXPECT_EQ(b.spawner->creatures.size(), before) << "nor under the result table";
   ambush->SpawnCreatures();
   EXPECT_EQ(ambushObject->ChildCount(), 0) << "a disarmed ambush springs no more";
+  // A spawner first shown after the result (a door used in the winning step) brings nobody.
+  ink::GameObject* late = b.world.CreateObject("Late Spawner");
+  late->SetActive(false);
+  auto* lateSpawner = late->AddComponent<Spawner>();
+  lateSpawner->waves = {Wave{{EnemyEntry(2, 1)}}};
+  late->SetActive(true);
+  b.Frames(600);
+  int active = 0;
+  for (const auto& c : lateSpawner->creatures) active += c && c->Owner().ActiveSelf();
+  EXPECT_EQ(active, 0) << "no creature of a spawner shown after the result comes on";
 }
 
 TEST(BattleSceneOrder, TheBattleDecidedEndsAirDropsStrikesRaidsAndTheirWarningsBeforeItsTableOpens) {
