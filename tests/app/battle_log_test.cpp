@@ -1,10 +1,13 @@
 // The run report's event log names creatures by the ids they take at creation.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/report/battle_log.h"
+#include "battle/level.h"
+#include "missions/mission_log.h"
 #include "battle/spawner_fixture.h"
 #include "creatures/creature.h"
 #include "engine/object/scene_loader.h"
@@ -49,6 +52,25 @@ TEST(BattleLog, CreaturesAreNamedByKindAndSerialFromCreationEvenWhenHitBeforeThe
   EXPECT_EQ(Owners(log, "spawn"), (std::vector<std::string>{"Player 1", "Enemy 1"}));
   EXPECT_EQ(Owners(log, "death"), (std::vector<std::string>{"Enemy 1"}));
   EXPECT_EQ(Owners(log, "hit").back(), "Enemy 3");
+}
+
+TEST(BattleLog, ALogThatIsGoneHearsNoLaterEventAndTheNextLogHearsItOnce) {
+  // One run after another in the same process (the campaign tests, the web page): every event a
+  // log listens to must let go of it when it goes.
+  auto first = std::make_unique<BattleLog>();
+  first.reset();
+  BattleLog second;
+  Level::EventResultDeclared(GameResult::Win);
+  Level::EventWin();
+  MissionLog::Step("door used", "Front Door");
+  EXPECT_EQ(second.Result(), "win");
+  int results = 0, steps = 0;
+  for (const auto& e : second.Events()) {
+    results += e["type"] == "result";
+    steps += e["type"] == "mission";
+  }
+  EXPECT_EQ(results, 1) << "declared and won: one result entry";
+  EXPECT_EQ(steps, 1);
 }
 
 }  // namespace

@@ -25,69 +25,70 @@ double Now() { return std::round(ink::Time::GameTime() * 1000.0) / 1000.0; }
 }  // namespace
 
 BattleLog::BattleLog() {
-  spawn_ = Creature::EventActiveted.Subscribe([this](Creature* c) {
+  subscriptions_.push_back(Creature::EventActiveted.Subscribe([this](Creature* c) {
     ++spawns_;
     const ink::Vec3 at = c->GetTransform().Position();
     Add({{"type", "spawn"}, {"creature", Label(c)}, {"tag", c->Owner().Tag()}, {"x", std::round(at.x * 100) / 100}});
-  });
-  hit_ = Creature::EventApplyDamage.Subscribe([this](const DamagerArgs& a) {
+  }));
+  subscriptions_.push_back(Creature::EventApplyDamage.Subscribe([this](const DamagerArgs& a) {
     ++hits_;
     Add(Hit(a));
-  });
-  die_ = Creature::EventDie.Subscribe([this](const DamagerArgs& a) {
+  }));
+  subscriptions_.push_back(Creature::EventDie.Subscribe([this](const DamagerArgs& a) {
     ++deaths_;
     nlohmann::json e = Hit(a);
     e["type"] = "death";
     Add(std::move(e));
-  });
-  win_ = Level::EventWin.Subscribe([this] {
+  }));
+  subscriptions_.push_back(Level::EventWin.Subscribe([this] {
     if (!result_.empty()) return;  // already heard as declared
     result_ = "win";
     Add({{"type", "result"}, {"result", "win"}});
-  });
-  lose_ = Level::EventLose.Subscribe([this] {
+  }));
+  subscriptions_.push_back(Level::EventLose.Subscribe([this] {
     if (!result_.empty()) return;
     result_ = "lose";
     Add({{"type", "result"}, {"result", "lose"}});
-  });
+  }));
   // A mission declares its result without the wave battle's events.
-  declared_ = Level::EventResultDeclared.Subscribe([this](GameResult result) {
+  subscriptions_.push_back(Level::EventResultDeclared.Subscribe([this](GameResult result) {
     if (!result_.empty()) return;
     result_ = result == GameResult::Win ? "win" : "lose";
     Add({{"type", "result"}, {"result", result_}});
-  });
-  series_ = SeriesManager::EventSeries.Subscribe([this](TypeNotificationSeries type, std::int32_t points) {
+  }));
+  subscriptions_.push_back(SeriesManager::EventSeries.Subscribe([this](TypeNotificationSeries type, std::int32_t points) {
     Add({{"type", "series"}, {"series", std::string(ink::EnumName(type))}, {"comboPoints", points}});
-  });
-  offer_ = ResurrectPopUP::EventOffer.Subscribe([this](const std::string& how) {
+  }));
+  subscriptions_.push_back(ResurrectPopUP::EventOffer.Subscribe([this](const std::string& how) {
     Add({{"type", "resurrection"}, {"outcome", how}});
-  });
-  advert_ = AdsManager::EventAdvert.Subscribe([this](const std::string& outcome) {
+  }));
+  subscriptions_.push_back(AdsManager::EventAdvert.Subscribe([this](const std::string& outcome) {
     Add({{"type", "advert"}, {"outcome", outcome}});
-  });
-  booster_ = BusterGameController::EventBoosterUsed.Subscribe([this](std::int32_t number) {
+  }));
+  subscriptions_.push_back(BusterGameController::EventBoosterUsed.Subscribe([this](std::int32_t number) {
     static constexpr const char* kNames[] = {"rate of fire", "infinite ammo", "armour", "helicopter", "heal"};
     Add({{"type", "booster"}, {"booster", number >= 0 && number < 5 ? kNames[number] : "unknown"}});
-  });
-  dropped_ = AirSropSpawner::EventDropped.Subscribe([this](AirType kind) {
+  }));
+  subscriptions_.push_back(AirSropSpawner::EventDropped.Subscribe([this](AirType kind) {
     Add({{"type", "crate dropped"}, {"kind", std::string(ink::EnumName(kind))}});
-  });
-  taken_ = AirDrop::EventTaken.Subscribe([this](AirType kind) {
+  }));
+  subscriptions_.push_back(AirDrop::EventTaken.Subscribe([this](AirType kind) {
     Add({{"type", "crate taken"}, {"kind", std::string(ink::EnumName(kind))}});
-  });
-  salvo_ = Bobmardment::EventSalvo.Subscribe([this](std::int32_t count) {
+  }));
+  subscriptions_.push_back(Bobmardment::EventSalvo.Subscribe([this](std::int32_t count) {
     Add({{"type", "bombardment"}, {"explosives", count}});
-  });
-  raid_ = HelicopterSpawner::EventRaid.Subscribe([this] { Add({{"type", "helicopter raid"}}); });
-  mission_ = MissionLog::EventStep.Subscribe([this](const std::string& step, const std::string& detail) {
+  }));
+  subscriptions_.push_back(HelicopterSpawner::EventRaid.Subscribe([this] { Add({{"type", "helicopter raid"}}); }));
+  subscriptions_.push_back(MissionLog::EventStep.Subscribe([this](const std::string& step, const std::string& detail) {
     nlohmann::json e{{"type", "mission"}, {"step", step}};
     if (!detail.empty()) e["detail"] = detail;
     Add(std::move(e));
-  });
+  }));
 }
 
+// Every subscription goes: a later battle's events must never reach a log that is gone.
 BattleLog::~BattleLog() {
-  for (ink::Connection* c : {&spawn_, &hit_, &die_, &win_, &lose_, &series_, &offer_, &advert_, &booster_, &dropped_, &taken_, &salvo_, &raid_, &mission_}) c->Disconnect();
+  for (ink::Connection& c : subscriptions_) c.Disconnect();
 }
 
 // The creature's own id, given at its creation: a hit on a creature not yet announced, or one

@@ -4,6 +4,7 @@
 // win and loss; creatures are named by their ids ("Enemy 3").
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "core/damager_args.h"
 #include "engine/object/event.h"
@@ -35,7 +36,7 @@ class BattleLog {
   nlohmann::json events_ = nlohmann::json::array();
   int spawns_ = 0, hits_ = 0, deaths_ = 0;
   std::string result_;
-  ink::Connection spawn_, hit_, die_, win_, lose_, series_, offer_, advert_, booster_, dropped_, taken_, salvo_, raid_, mission_, declared_;
+  std::vector<ink::Connection> subscriptions_;
 };
 
 }  // namespace inkfront
