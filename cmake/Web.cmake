@@ -34,7 +34,7 @@ function(ink_web_page target)
   set(fonts /usr/share/fonts/truetype/dejavu)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME inkfront RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
   target_link_options(${target} PRIVATE -sENVIRONMENT=web -lidbfs.js -sEXIT_RUNTIME=0
-    -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString
+    -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page_storage.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"

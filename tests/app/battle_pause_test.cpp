@@ -19,6 +19,8 @@
 #include "engine/object/world.h"
 #include "engine/time/clock.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "localization/localization_service.h"
 #include "meta/game_data.h"
 #include "weapons/gun.h"
@@ -27,12 +29,12 @@ namespace inkfront {
 namespace {
 
 struct Battle {
-  Battle() {
+  explicit Battle(const char* scene = "Destroyer 1") {
     ink::Assets::SetRoot({});
     RegisterAllComponents();
     LoadGameData();
     PrepareGameWorld(world);
-    EXPECT_TRUE(world.LoadSceneNow("Destroyer 1"));
+    EXPECT_TRUE(world.LoadSceneNow(scene));
     Frames(30);  // the player is in
   }
   void Frames(int n) {
@@ -80,6 +82,29 @@ TEST(BattlePause, EscapePAndTheGamepadsStartToggleThePanelWhichSaysPausedInTheLa
     EXPECT_EQ(ink::Time::TimeScale(), b.level().TimeScaleLevel);
     EXPECT_FALSE(b.level().popUpPause->ActiveSelf());
   }
+}
+
+TEST(BattlePause, AFingerOnThePauseButtonStopsTheTrainingsTime) {
+  Battle b("Training");
+  ink::GameObject* button = b.world.FindByName("Pause Button");
+  ASSERT_NE(button, nullptr);
+  auto* rect = button->GetComponent<ink::UiRect>();
+  ASSERT_NE(rect, nullptr);
+  ink::UiSystem::Of(b.world).LayOut();
+  const ink::ScreenRect r = rect->ScreenBounds();
+  const ink::Vec2 at{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+  b.Tap([&](bool down) {
+    if (down) {
+      ink::Input::InjectTouchBegin(1, at);
+    } else {
+      ink::Input::InjectTouchEnd(1, at);
+    }
+  });
+  EXPECT_TRUE(b.level().IsPause);
+  const double before = ink::Time::GameTime();
+  b.Frames(60);
+  EXPECT_EQ(ink::Time::GameTime(), before) << "no game time passes under the pause panel";
+  EXPECT_TRUE(b.level().popUpPause->ActiveSelf());
 }
 
 TEST(BattlePause, LosingFocusOrBeingMinimisedPausesAndAPausedBattleTakesNoOrders) {

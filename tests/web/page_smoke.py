@@ -88,6 +88,13 @@ class Page:
     def scene(self):
         return self.evaluate("window.Module && Module.calledRun ? UTF8ToString(Module._inkfront_page_scene()) : ''")
 
+    def tap_ui(self, name):
+        """Taps the shown UI object called `name` at its centre, wherever the layout put it."""
+        where = self.evaluate(
+            f"[0, 1].map(a => Module.ccall('inkfront_page_ui_centre', 'number', ['string', 'number'], [{name!r}, a]))")
+        assert where and min(where) >= 0, f"no shown UI object called {name!r} to tap"
+        self.tap(where[0], where[1])
+
     def game_time(self):
         return self.evaluate("window.Module && Module.calledRun ? Module._inkfront_page_game_time() : -1")
 
@@ -181,21 +188,21 @@ def main():
         page.screenshot(f"{options.out}/training.png")
 
         # The pause button, top right; the pause panel's menu button.
-        page.tap(0.965, 0.075)
+        page.tap_ui("Pause Button")
         time.sleep(1.0)
         paused_at = page.game_time()
         time.sleep(1.0)
         assert page.game_time() == paused_at, "game time still runs after the pause button was tapped"
         page.screenshot(f"{options.out}/paused.png")
-        page.tap(0.557, 0.676)
+        page.tap_ui("Menu Button")
         page.wait_for("UTF8ToString(Module._inkfront_page_scene()) == 'Menu'", 30, "the menu after tapping its button")
         time.sleep(1.0)
         page.screenshot(f"{options.out}/menu-map.png")
 
         # Back from a battle the campaign map is open: Destroyer 1, then Easy.
-        page.tap(0.263, 0.352)
+        page.tap_ui("Destroyer 1")
         time.sleep(1.0)
-        page.tap(0.353, 0.50)
+        page.tap_ui("Easy Button")
         page.wait_for("UTF8ToString(Module._inkfront_page_scene()) == 'Destroyer 1'", 30,
                       "Destroyer 1 to start after tapping its entry and Easy")
         time.sleep(3.0)

@@ -5,8 +5,11 @@
 
 #include <utility>
 
+#include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/storage/web_storage.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 
 namespace ink {
 namespace {
@@ -59,5 +62,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* inkfront_page_scene() {
 }
 extern "C" EMSCRIPTEN_KEEPALIVE double inkfront_page_game_time() {
   return ink::pageWorld ? ink::pageWorld->GetClock().time : 0;
+}
+// The centre of the shown UI object named `name`, as a fraction of the screen along `axis` (0
+// across, 1 down), so the page's tests tap a control wherever the layout puts it; -1 when none.
+extern "C" EMSCRIPTEN_KEEPALIVE double inkfront_page_ui_centre(const char* name, int axis) {
+  if (!ink::pageWorld || !name) return -1;
+  const ink::GameObject* o = ink::pageWorld->FindByName(name);
+  const auto* rect = o && o->ActiveInHierarchy() ? o->GetComponent<ink::UiRect>() : nullptr;
+  if (!rect) return -1;
+  ink::UiSystem& ui = ink::UiSystem::Of(*ink::pageWorld);
+  ui.LayOut();
+  const ink::ScreenRect r = rect->ScreenBounds();
+  const ink::Vec2 screen = ui.ScreenSize();
+  if (screen.x <= 0 || screen.y <= 0) return -1;
+  return axis == 0 ? (r.x + r.w * 0.5) / screen.x : (r.y + r.h * 0.5) / screen.y;
 }
 #endif
