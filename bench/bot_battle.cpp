@@ -48,6 +48,7 @@ void BM_BotBattle(benchmark::State& state) {
   const long long frames = state.range(0);
   double wallSeconds = 0, gameSeconds = 0;
   long long battleFrames = 0;
+  long long firingFrames = 0;  // proof that the bot fought
   std::string result;
   for (auto _ : state) {
     ink::Random::Seed(1);
@@ -60,8 +61,8 @@ void BM_BotBattle(benchmark::State& state) {
     }
     Bot bot;
     bool over = false;
-    auto won = Level::EventWin.Subscribe([&over] { over = true; });
-    auto lost = Level::EventLose.Subscribe([&over] { over = true; });
+    // Declared as won or lost, by the last kill or by a mission.
+    auto decided = Level::EventResultDeclared.Subscribe([&over](GameResult) { over = true; });
     const auto start = std::chrono::steady_clock::now();
     const double startTime = world.GetClock().time;
     for (long long i = 0; i < frames && !over; ++i) {
@@ -71,9 +72,9 @@ void BM_BotBattle(benchmark::State& state) {
     }
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     gameSeconds += world.GetClock().time - startTime;
-    won.Disconnect();
-    lost.Disconnect();
+    decided.Disconnect();
     result = over ? "ended" : "still going";
+    firingFrames += bot.Done().shots;
     bot.ReleaseAll();
   }
   rusage usage{};
@@ -81,6 +82,7 @@ void BM_BotBattle(benchmark::State& state) {
   state.SetLabel(scene + ", battle " + result);
   state.counters["battle_frames"] = static_cast<double>(battleFrames);
   state.counters["battle_game_s"] = gameSeconds;
+  state.counters["bot_firing_frames"] = static_cast<double>(firingFrames);
   state.counters["x_real_time"] = gameSeconds / wallSeconds;
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }

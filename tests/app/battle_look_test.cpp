@@ -30,6 +30,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/text.h"
 #include "meta/game_data.h"
+#include "app/shipped_battle.h"
 #include "meta/gameplay_manager.h"
 #include "weapons/gun.h"
 #include "weapons/magazine.h"
@@ -37,30 +38,14 @@
 namespace inkfront {
 namespace {
 
-struct Battle {
-  explicit Battle(const char* scene) {
-    ink::Assets::SetRoot({});
-    RegisterAllComponents();
-    LoadGameData();
-    PrepareGameWorld(world);
-    EXPECT_TRUE(world.LoadSceneNow(scene));
-    Frames(30);  // the player is in
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Tick(1.0f / 60.0f);
-  }
-  Level& level() { return *Level::Instance; }
-  Player* player() {
-    auto players = world.FindObjectsOfType<Player>();
-    return players.empty() ? nullptr : players.front();
-  }
+struct Battle : test::ShippedBattle {
+  using ShippedBattle::ShippedBattle;
   int Named(const std::string& name) {
     int n = 0;
     for (ink::SpriteRenderer* r : world.FindObjectsOfType<ink::SpriteRenderer>())
       if (r->Owner().Name() == name && !r->Owner().IsDestroying()) ++n;
     return n;
   }
-  ink::World world;
 };
 
 TEST(ResultTable, HeadsWithTheResultAndRollsEveryRowUpToTheCreditedValues) {

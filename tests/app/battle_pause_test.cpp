@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "app/shipped_battle.h"
 #include "app/battle_world.h"
 #include "app/registration.h"
 #include "battle/level.h"
@@ -28,27 +29,7 @@
 namespace inkfront {
 namespace {
 
-struct Battle {
-  explicit Battle(const char* scene = "Destroyer 1") {
-    ink::Assets::SetRoot({});
-    RegisterAllComponents();
-    LoadGameData();
-    PrepareGameWorld(world);
-    EXPECT_TRUE(world.LoadSceneNow(scene));
-    Frames(30);  // the player is in
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) world.Tick(1.0f / 60.0f);
-  }
-  void Tap(const std::function<void(bool)>& press) {
-    press(true);
-    Frames(1);
-    press(false);
-    Frames(1);
-  }
-  Level& level() { return *Level::Instance; }
-  ink::World world;
-};
+using Battle = test::ShippedBattle;
 
 TEST(BattlePause, EscapePAndTheGamepadsStartToggleThePanelWhichSaysPausedInTheLanguage) {
   Battle b;
