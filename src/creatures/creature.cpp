@@ -104,6 +104,11 @@ void Creature::Init() {
 }
 
 void Creature::ChangeColor() {
+  // Sent in just before the battle was decided and not yet shown: it never arrives.
+  if (levelInstance && levelInstance->BattleEnded() && !dynamic_cast<Player*>(this)) {
+    Owner().SetActive(false);
+    return;
+  }
   GameplayManager::ChangeStickmanColor(Configuration.MainColor, MeshRenderer.Get());
   GetTransform().SetLocalScale(StartSize);
   Invoke("DelayActivatedForLoadingSkeleton", 0.01f);

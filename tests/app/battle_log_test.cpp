@@ -38,7 +38,7 @@ TEST(BattleLog, CreaturesAreNamedByKindAndSerialFromCreationEvenWhenHitBeforeThe
   EXPECT_EQ(first->Id(), "Enemy 1");
   EXPECT_EQ(second->Id(), "Enemy 2");
   first->Init();
-  b.w.Frames(3);  // announced
+  b.w.Frames(30);  // shown and announced
   DamagerArgs hit;
   hit.Damage = 100000;
   first->ApplyDamage(hit);

@@ -153,8 +153,20 @@ TEST(BattleSceneOrder, TheBattleDecidedStopsEverySpawnerOfTheSceneBeforeItsTable
   b.Frames(70);  // the first creature has been announced and activated
   const std::size_t before = b.spawner->creatures.size();
   ASSERT_GE(before, 1u);
+  // One more is on its way in, sent but not yet shown, when the battle is decided.
+  auto onItsWay = [&] {
+    for (const auto& c : b.spawner->creatures)
+      if (c && c->Owner().ActiveSelf() && c->GetTransform().LocalScale().x == 0) return true;
+    return false;
+  };
+  for (int f = 0; f < 600 && !onItsWay(); ++f) b.Frames(1);
+  ASSERT_TRUE(onItsWay());
   b.level->ShowResultTable(GameResult::Win, 3);  // a mission's win: the table follows 3 s later
+  int shown = 0;
+  auto arrivals = Creature::EventActiveted.Subscribe([&shown](Creature*) { ++shown; });
   b.Frames(170);
+  arrivals.Disconnect();
+  EXPECT_EQ(shown, 0) << "nobody sent in before the result shows up after it";
   ASSERT_FALSE(b.level->TableShown());
   EXPECT_EQ(b.spawner->creatures.size(), before) << "no creature arrives once the battle is decided";
   b.Frames(600);
