@@ -105,7 +105,7 @@ class Component : public Object {
   const ComponentType* type_ = nullptr;
   std::vector<Connection> subscriptions_;
   int executionOrder_ = 0;
-  std::size_t listSlot_ = 0;
+  std::size_t listSlots_[4] = {};  // its place in each of the world's update lists that hold it
   std::uint64_t indexLists_ = 0;  // the world's component index lists that hold it, one bit each
   bool enabled_ = true;
   bool running_ = false;   // enabled_ && owner active in hierarchy, after OnEnable ran

@@ -23,6 +23,7 @@
 
 #include "engine/object/component.h"
 #include "engine/object/fields.h"
+#include "engine/object/frame_hooks.h"
 
 namespace ink {
 
@@ -32,6 +33,7 @@ struct ComponentType {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<std::pair<std::string, std::function<void(Component&)>>> methods;
+  std::uint8_t frameHooks = kAllFrameHooks;  // the per-frame hooks the type overrides (frame_hooks.h)
 
   const FieldInfo* FindField(std::string_view field) const;
   const std::function<void(Component&)>* FindMethod(std::string_view method) const;
@@ -71,6 +73,7 @@ class ComponentRegistry {
   template <class T>
   TypeBuilder<T> Register(std::string name) {
     ComponentType& type = Add(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); });
+    type.frameHooks = FrameHooksOf<T>();
     TypeBuilder<T> builder(type);
     if constexpr (DescribedComponent<T>) {
       if (type.fields.empty() && type.methods.empty()) T::Describe(builder);

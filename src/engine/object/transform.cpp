@@ -1,6 +1,8 @@
 #include "engine/object/transform.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/object/game_object.h"
 
@@ -11,12 +13,23 @@ Transform* Transform::Parent() const {
   return p ? &p->GetTransform() : nullptr;
 }
 
+bool Transform::Same(Vec3 a, Vec3 b) {
+  return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+         std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+         std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+}
+
 const Affine2& Transform::LocalMatrix() const {
   if (!localValid_) {
-    // Turning about x or y foreshortens the picture by the cosine: 180 degrees about y mirrors it.
-    float sx = localScale_.x * std::cos(localEuler_.y * kDegToRad);
-    float sy = localScale_.y * std::cos(localEuler_.x * kDegToRad);
-    local_ = Affine2::TRS(localPosition_.xy(), localEuler_.z, {sx, sy});
+    if (!linearValid_) {
+      // Turning about x or y foreshortens the picture by the cosine: 180 degrees about y mirrors it.
+      float sx = localScale_.x * std::cos(localEuler_.y * kDegToRad);
+      float sy = localScale_.y * std::cos(localEuler_.x * kDegToRad);
+      local_ = Affine2::TRS(localPosition_.xy(), localEuler_.z, {sx, sy});
+      linearValid_ = true;
+    }
+    local_.tx = localPosition_.x;
+    local_.ty = localPosition_.y;
     localValid_ = true;
   }
   return local_;
@@ -41,11 +54,12 @@ const Affine2& Transform::InverseWorldMatrix() const {
   return inverseWorld_;
 }
 
-void Transform::WorldChanged() {
+void Transform::WorldChanged(bool turned) {
   // Below a stale object everything may still be fresh (a child's matrix is composed from local
   // matrices, not from its parent's cache), so the whole subtree is visited.
   worldValid_ = inverseValid_ = positionValid_ = false;
-  for (GameObject* child : owner_.Children()) child->GetTransform().WorldChanged();
+  if (turned) eulerValid_ = false;
+  for (GameObject* child : owner_.Children()) child->GetTransform().WorldChanged(turned);
 }
 
 Vec3 Transform::Position() const {
@@ -63,6 +77,7 @@ Vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vec3 world) {
+  const Vec3 before = localPosition_;
   Transform* p = Parent();
   if (!p) {
     localPosition_ = world;
@@ -70,24 +85,42 @@ void Transform::SetPosition(Vec3 world) {
     Vec2 xy = p->InverseWorldMatrix().Apply(world.xy());
     localPosition_ = {xy.x, xy.y, world.z - p->Position().z};
   }
-  LocalChanged();
+  // Only now compared: the old and new values are local, whatever the parent.
+  if (Same(localPosition_, before)) return;
+  Moved();
+}
+
+void Transform::SetPlanePosition(Vec2 world) {
+  const Vec3 before = localPosition_;
+  if (Transform* p = Parent()) {
+    // The depth goes through the parent's, as SetPosition(Position()) would take it.
+    const float parentZ = p->Position().z;
+    localPosition_ = {p->InverseWorldMatrix().Apply(world), (parentZ + localPosition_.z) - parentZ};
+  } else {
+    localPosition_ = {world, localPosition_.z};
+  }
+  if (Same(localPosition_, before)) return;
+  Moved();
 }
 
 Vec3 Transform::EulerAngles() const {
-  Vec3 e = localEuler_;
-  for (Transform* p = Parent(); p; p = p->Parent()) e += p->localEuler_;
-  auto wrap = [](float a) {
-    a = std::fmod(a, 360.0f);
-    return a < 0 ? a + 360.0f : a;
-  };
-  return {wrap(e.x), wrap(e.y), wrap(e.z)};
+  if (!eulerValid_) {
+    Vec3 e = localEuler_;
+    for (Transform* p = Parent(); p; p = p->Parent()) e += p->localEuler_;
+    auto wrap = [](float a) {
+      a = std::fmod(a, 360.0f);
+      return a < 0 ? a + 360.0f : a;
+    };
+    euler_ = {wrap(e.x), wrap(e.y), wrap(e.z)};
+    eulerValid_ = true;
+  }
+  return euler_;
 }
 
 void Transform::SetEulerAngles(Vec3 world) {
   Vec3 parent{};
   for (Transform* p = Parent(); p; p = p->Parent()) parent += p->localEuler_;
-  localEuler_ = world - parent;
-  LocalChanged();
+  SetLocalEulerAngles(world - parent);
 }
 
 Vec3 Transform::LossyScale() const {

@@ -2,11 +2,13 @@
 // Transform: where an object is. Positions are in world units, angles in degrees. The view is a
 // side view, so rotation about z turns an object in the picture; a rotation about y or x shows as
 // the object's width or height foreshortened by its cosine (180 degrees about y mirrors it).
-// The local and world matrices, the world matrix's inverse and the world position are cached and
-// marked stale, for this object and everything below it, whenever a local value or the parent
-// changes; reading them costs nothing until then. The world matrix is composed from the parent
-// nearest to the root down, exactly as it always was, so a cached value is bit for bit the one a
-// fresh computation gives.
+// The local and world matrices, the world matrix's inverse, the world position and the world
+// angles are cached and marked stale, for this object and everything below it, whenever a local
+// value or the parent changes; reading them costs nothing until then. Setting a value it already
+// has changes nothing, and a move alone keeps the rotation part of the local matrix (no sine or
+// cosine) and every world angle. The world matrix is composed from the parent nearest to the root
+// down, exactly as it always was, so a cached value is bit for bit the one a fresh computation
+// gives.
 #include <string_view>
 
 #include "engine/base/math.h"
@@ -25,31 +27,33 @@ class Transform {
 
   Vec3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(Vec3 p) {
+    if (Same(p, localPosition_)) return;
     localPosition_ = p;
-    LocalChanged();
+    Moved();
   }
   Vec3 LocalEulerAngles() const { return localEuler_; }
   void SetLocalEulerAngles(Vec3 e) {
+    if (Same(e, localEuler_)) return;
     localEuler_ = e;
-    LocalChanged();
+    Turned();
   }
   Vec3 LocalScale() const { return localScale_; }
   void SetLocalScale(Vec3 s) {
+    if (Same(s, localScale_)) return;
     localScale_ = s;
-    LocalChanged();
+    Scaled();
   }
 
   Vec3 Position() const;
   void SetPosition(Vec3 world);
+  // SetPosition({world, Position().z}) without reading this object's own world position.
+  void SetPlanePosition(Vec2 world);
   Vec3 EulerAngles() const;
   void SetEulerAngles(Vec3 world);
   // Product of the scales up the hierarchy.
   Vec3 LossyScale() const;
 
-  void Translate(Vec3 delta) {
-    localPosition_ += delta;
-    LocalChanged();
-  }
+  void Translate(Vec3 delta) { SetLocalPosition(localPosition_ + delta); }
   // Moves along the object's own axes (its right is +x as rotated and scaled in the world).
   void TranslateLocal(Vec3 delta);
   Vec2 Right() const;
@@ -69,15 +73,26 @@ class Transform {
   Transform* Find(std::string_view path) const;
 
   // The parent changed (the owner calls this): everything cached from the hierarchy is stale.
-  void HierarchyChanged() { WorldChanged(); }
+  void HierarchyChanged() { WorldChanged(true); }
 
  private:
-  void LocalChanged() {
+  // Bit for bit, so that -0 replacing 0 still counts as a change.
+  static bool Same(Vec3 a, Vec3 b);
+  void Moved() {
     localValid_ = false;
-    WorldChanged();
+    WorldChanged(false);
   }
-  // Marks the world values of this object and of all below it stale.
-  void WorldChanged();
+  void Scaled() {
+    localValid_ = linearValid_ = false;
+    WorldChanged(false);
+  }
+  void Turned() {
+    localValid_ = linearValid_ = false;
+    WorldChanged(true);
+  }
+  // Marks the world values of this object and of all below it stale; the world angles too when
+  // `turned`.
+  void WorldChanged(bool turned);
 
   GameObject& owner_;
   Vec3 localPosition_{};
@@ -87,10 +102,13 @@ class Transform {
   mutable Affine2 world_;
   mutable Affine2 inverseWorld_;
   mutable Vec3 position_{};
+  mutable Vec3 euler_{};
   mutable bool localValid_ = false;
+  mutable bool linearValid_ = false;  // the rotation and scale part of local_
   mutable bool worldValid_ = false;
   mutable bool inverseValid_ = false;
   mutable bool positionValid_ = false;
+  mutable bool eulerValid_ = false;
 };
 
 }  // namespace ink

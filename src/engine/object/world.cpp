@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/object/registry.h"
 #include "engine/routine/routine_runner.h"
 #include "engine/time/invoke_scheduler.h"
 
@@ -88,18 +89,32 @@ void World::EndBatch() {
 void World::ComponentAwoke(Component* c) {
   if (c->listed_) return;
   c->listed_ = true;
-  auto& list = lists_[c->executionOrder_];
-  c->listSlot_ = list.items.size();
-  list.items.push_back(c);
+  const std::uint8_t hooks = c->type_ ? c->type_->frameHooks : std::uint8_t{kAllFrameHooks};
+  const bool in[kPhaseCount] = {true, (hooks & kHookUpdate) != 0, (hooks & kHookFixedUpdate) != 0,
+                                (hooks & kHookLateUpdate) != 0};
+  for (int phase = 0; phase < kPhaseCount; ++phase) {
+    if (!in[phase]) continue;
+    auto& list = lists_[static_cast<std::size_t>(phase)][c->executionOrder_];
+    c->listSlots_[phase] = list.items.size();
+    list.items.push_back(c);
+  }
 }
 
 void World::ComponentStarting(Component* c) { pendingStart_.emplace_back(c); }
 
 void World::ComponentRemoved(Component* c) {
   if (!c->listed_) return;
-  auto& list = lists_[c->executionOrder_];
-  if (c->listSlot_ < list.items.size() && list.items[c->listSlot_] == c) list.items[c->listSlot_] = nullptr;
-  list.hasHoles = true;
+  for (int phase = 0; phase < kPhaseCount; ++phase) {
+    auto& lists = lists_[static_cast<std::size_t>(phase)];
+    auto it = lists.find(c->executionOrder_);
+    if (it == lists.end()) continue;
+    UpdateList& list = it->second;
+    const std::size_t slot = c->listSlots_[phase];
+    if (slot < list.items.size() && list.items[slot] == c) {
+      list.items[slot] = nullptr;
+      list.hasHoles = true;
+    }
+  }
   c->listed_ = false;
 }
 
@@ -259,8 +274,8 @@ void World::ApplyPendingLoad() {
 // --- the frame ---------------------------------------------------------------------------------
 
 template <class F>
-void World::ForEachRunning(F&& f) {
-  for (auto& [order, list] : lists_) {
+void World::ForEachRunning(Phase phase, F&& f) {
+  for (auto& [order, list] : lists_[phase]) {
     const std::size_t n = list.items.size();  // components added during the pass wait a frame
     for (std::size_t i = 0; i < n; ++i) {
       Component* c = list.items[i];
@@ -296,7 +311,7 @@ void World::RunFixedSteps() {
     clock_.fixedAccumulator -= clock_.fixedDeltaTime;
     clock_.fixedTime += clock_.fixedDeltaTime;
     clock_.inFixedStep = true;
-    ForEachRunning([](Component* c) { c->FixedUpdate(); });
+    ForEachRunning(kFixedPhase, [](Component* c) { c->FixedUpdate(); });
     ForEachSystem([&](WorldSystem& s) { s.FixedStep(clock_.fixedDeltaTime); });
     clock_.inFixedStep = false;
     ++steps;
@@ -304,15 +319,17 @@ void World::RunFixedSteps() {
   if (steps == kMaxFixedStepsPerFrame) clock_.fixedAccumulator = 0;
 }
 
-void World::RunUpdate() { ForEachRunning([](Component* c) { c->Update(); }); }
-void World::RunLateUpdate() { ForEachRunning([](Component* c) { c->LateUpdate(); }); }
+void World::RunUpdate() { ForEachRunning(kUpdatePhase, [](Component* c) { c->Update(); }); }
+void World::RunLateUpdate() { ForEachRunning(kLatePhase, [](Component* c) { c->LateUpdate(); }); }
 
 void World::Compact() {
-  for (auto& [order, list] : lists_) {
-    if (!list.hasHoles) continue;
-    std::erase(list.items, nullptr);
-    for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i]->listSlot_ = i;
-    list.hasHoles = false;
+  for (int phase = 0; phase < kPhaseCount; ++phase) {
+    for (auto& [order, list] : lists_[static_cast<std::size_t>(phase)]) {
+      if (!list.hasHoles) continue;
+      std::erase(list.items, nullptr);
+      for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i]->listSlots_[phase] = i;
+      list.hasHoles = false;
+    }
   }
 }
 
@@ -363,9 +380,9 @@ GameObject* World::FindByName(std::string_view name) const {
   return nullptr;
 }
 
-void World::NotifyPause(bool paused) { ForEachRunning([paused](Component* c) { c->OnApplicationPause(paused); }); }
-void World::NotifyFocus(bool focused) { ForEachRunning([focused](Component* c) { c->OnApplicationFocus(focused); }); }
-void World::NotifyQuit() { ForEachRunning([](Component* c) { c->OnApplicationQuit(); }); }
+void World::NotifyPause(bool paused) { ForEachRunning(kAnyPhase, [paused](Component* c) { c->OnApplicationPause(paused); }); }
+void World::NotifyFocus(bool focused) { ForEachRunning(kAnyPhase, [focused](Component* c) { c->OnApplicationFocus(focused); }); }
+void World::NotifyQuit() { ForEachRunning(kAnyPhase, [](Component* c) { c->OnApplicationQuit(); }); }
 
 void Destroy(GameObject* object, float delaySeconds) {
   if (object) object->GetWorld().Destroy(object, delaySeconds);

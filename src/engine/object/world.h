@@ -5,6 +5,7 @@
 //   delayed calls and routines → LateUpdate → systems' LateFrame → pending destroys → a pending
 //   scene load → systems' Render.
 // There is one current world (the last one made); free functions like Destroy() use it.
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -159,6 +160,9 @@ class World {
     std::vector<Component*> items;
     bool hasHoles = false;
   };
+  // Every listed component is in kAnyPhase (application notices); a phase's own lists hold only
+  // the components whose type overrides that hook, in the same order.
+  enum Phase { kAnyPhase, kUpdatePhase, kFixedPhase, kLatePhase, kPhaseCount };
 
   // Called by GameObject/Component as activity changes.
   void ComponentAttached(Component* c) { index_->Added(c); }
@@ -173,7 +177,7 @@ class World {
   void UnloadScene(Scene& scene);
   void ApplyPendingLoad();
   template <class F>
-  void ForEachRunning(F&& f);
+  void ForEachRunning(Phase phase, F&& f);
   void Compact();
 
   Clock clock_;
@@ -183,7 +187,7 @@ class World {
   std::unique_ptr<ComponentIndex> index_;
   std::unique_ptr<Scene> persistentScene_;
   std::unique_ptr<Scene> activeScene_;
-  std::map<int, UpdateList> lists_;
+  std::array<std::map<int, UpdateList>, kPhaseCount> lists_;  // by phase, then by execution order
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> batch_;
   int batchDepth_ = 0;

@@ -62,9 +62,15 @@ void ParticleEmitter::Update(float dt) {
   for (std::size_t i = 0; i < layers_.size(); ++i) UpdateLayer(effect_->layers[i], layers_[i], dt);
 }
 
-void ParticleEmitter::Move(const ParticleLayer& L, Particle& p, float dt) {
+ParticleEmitter::Step::Step(const ParticleLayer& L, float dt_)
+    : dt(dt_),
+      dragKeep(L.drag > 0 ? std::exp(-L.drag * dt_) : 1.0f),
+      slideKeep(L.ground.enabled ? std::exp(-kSlideStop * L.ground.friction * dt_) : 1.0f) {}
+
+void ParticleEmitter::Move(const ParticleLayer& L, Particle& p, const Step& step) {
+  const float dt = step.dt;
   p.velocity += L.gravity * dt;
-  if (L.drag > 0) p.velocity *= std::exp(-L.drag * dt);
+  if (L.drag > 0) p.velocity *= step.dragKeep;
   p.position += p.velocity * dt;
   p.rotation += p.spin * dt;
   if (!L.ground.enabled || p.position.y > L.ground.height) return;
@@ -76,9 +82,8 @@ void ParticleEmitter::Move(const ParticleLayer& L, Particle& p, float dt) {
     if (p.velocity.y < kRestSpeed) p.velocity.y = 0;
   } else {  // lying or sliding on the ground
     p.velocity.y = std::max(p.velocity.y, 0.0f);
-    const float keep = std::exp(-kSlideStop * L.ground.friction * dt);
-    p.velocity.x *= keep;
-    p.spin *= keep;
+    p.velocity.x *= step.slideKeep;
+    p.spin *= step.slideKeep;
   }
 }
 
@@ -106,15 +111,18 @@ void ParticleEmitter::Spawn(const ParticleLayer& L, LayerState& s, float age) {
   p.velocity = direction * speed;
   if (age >= p.lifetime) return;
   p.age = age;
-  if (age > 0) Move(L, p, age);
+  if (age > 0) Move(L, p, Step(L, age));
   s.particles.push_back(p);
 }
 
 void ParticleEmitter::UpdateLayer(const ParticleLayer& L, LayerState& s, float dt) {
   // Particles alive before this step move first; those born within it move for what is left.
-  for (Particle& p : s.particles) {
-    p.age += dt;
-    if (p.age < p.lifetime) Move(L, p, dt);
+  if (!s.particles.empty()) {
+    const Step step(L, dt);
+    for (Particle& p : s.particles) {
+      p.age += dt;
+      if (p.age < p.lifetime) Move(L, p, step);
+    }
   }
   std::erase_if(s.particles, [](const Particle& p) { return p.age >= p.lifetime; });
   if (!s.emitting) return;

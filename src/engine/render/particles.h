@@ -76,7 +76,14 @@ class ParticleEmitter {
   };
   void UpdateLayer(const ParticleLayer& settings, LayerState& state, float dt);
   void Spawn(const ParticleLayer& settings, LayerState& state, float age);
-  static void Move(const ParticleLayer& settings, Particle& p, float dt);
+  // What a step of `dt` seconds keeps of a particle's speed, worked out once for a whole layer.
+  struct Step {
+    Step(const ParticleLayer& settings, float dt);
+    float dt;
+    float dragKeep;   // in the air
+    float slideKeep;  // lying or sliding on the ground
+  };
+  static void Move(const ParticleLayer& settings, Particle& p, const Step& step);
   float Random() { return random_(); }
 
   std::shared_ptr<const ParticleEffect> effect_;

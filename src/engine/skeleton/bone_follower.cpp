@@ -15,16 +15,17 @@ void BoneFollower::Awake() {
 void BoneFollower::LateUpdate() { Follow(); }
 
 void BoneFollower::Follow() {
-  if (!skeleton || !skeleton->HasSkeleton()) return;
-  if (boneSerial_ != skeleton->SkeletonSerial() || boneLooked_ != bone) {
-    boneIndex_ = skeleton->BoneIndex(bone);
-    boneSerial_ = skeleton->SkeletonSerial();
+  SkeletonAnimation* figure = skeleton.Get();
+  if (!figure || !figure->HasSkeleton()) return;
+  if (boneSerial_ != figure->SkeletonSerial() || boneLooked_ != bone) {
+    boneIndex_ = figure->BoneIndex(bone);
+    boneSerial_ = figure->SkeletonSerial();
     boneLooked_ = bone;
   }
-  auto at = skeleton->BoneWorldPosition(boneIndex_);
+  auto at = figure->BoneWorldPosition(boneIndex_);
   if (!at) return;
-  Vec3 p = GetTransform().Position();
-  GetTransform().SetPosition({*at + offset, p.z});
+  // A bone that stayed where it was changes nothing below (the transform compares).
+  GetTransform().SetPlanePosition(*at + offset);
 }
 
 }  // namespace ink

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,7 +28,22 @@ Vec2 FreshPosition(const GameObject& o) {
   return o.Parent() ? FreshWorld(*o.Parent()).Apply(local) : local;
 }
 
+// World angles are the sum of the local ones up the hierarchy, each wrapped into [0, 360).
+Vec3 FreshEuler(const GameObject& o) {
+  Vec3 e{};
+  for (const GameObject* p = &o; p; p = p->Parent()) e += p->GetTransform().LocalEulerAngles();
+  auto wrap = [](float a) {
+    a = std::fmod(a, 360.0f);
+    return a < 0 ? a + 360.0f : a;
+  };
+  return {wrap(e.x), wrap(e.y), wrap(e.z)};
+}
+
 void ExpectFresh(const GameObject& o, const std::string& step) {
+  const Vec3 euler = o.GetTransform().EulerAngles(), freshEuler = FreshEuler(o);
+  EXPECT_EQ(euler.x, freshEuler.x) << o.Name() << " after " << step;
+  EXPECT_EQ(euler.y, freshEuler.y) << o.Name() << " after " << step;
+  EXPECT_EQ(euler.z, freshEuler.z) << o.Name() << " after " << step;
   const Affine2 fresh = FreshWorld(o);
   const Affine2& cached = o.GetTransform().WorldMatrix();
   EXPECT_EQ(cached, fresh) << o.Name() << " after " << step;
@@ -66,6 +82,10 @@ TEST(TransformCache, CachedWorldValuesMatchAFreshComputationAfterEveryKindOfChan
       {"moving the hand in the world", [&] { hand->GetTransform().SetPosition({5, -1, 0}); }},
       {"moving the hand along itself", [&] { hand->GetTransform().TranslateLocal({0.5f, 0, 0}); }},
       {"moving the arm locally", [&] { arm->GetTransform().SetLocalPosition({-1, 2, 0}); }},
+      {"turning the arm after moves alone", [&] { arm->GetTransform().SetLocalEulerAngles({0, 0, -40}); }},
+      {"moving the arm to where it is", [&] { arm->GetTransform().SetLocalPosition({-1, 2, 0}); }},
+      {"moving the hand in the plane", [&] { hand->GetTransform().SetPlanePosition({2, 3}); }},
+      {"turning the arm back", [&] { arm->GetTransform().SetEulerAngles({0, 0, 10}); }},
       {"reparenting the hand, keeping its place", [&] { hand->SetParent(other); }},
       {"moving the new parent", [&] { other->GetTransform().SetPosition({1, 1, 0}); }},
       {"reparenting the hand, keeping its local values", [&] { hand->SetParent(root, false); }},
@@ -74,10 +94,41 @@ TEST(TransformCache, CachedWorldValuesMatchAFreshComputationAfterEveryKindOfChan
   };
   const std::vector<GameObject*> all = {root, arm, hand, finger, other};
   for (const Step& step : steps) {
-    for (GameObject* o : all) (void)o->GetTransform().Position();
+    for (GameObject* o : all) {
+      (void)o->GetTransform().Position();
+      (void)o->GetTransform().EulerAngles();
+    }
     step.apply();
     for (GameObject* o : all) ExpectFresh(*o, step.name);
   }
+}
+
+TEST(TransformCache, APlanePositionIsWhatSetPositionGivesWithTheDepthKept) {
+  World world;
+  GameObject* parents[2];
+  GameObject* children[2];
+  for (int i = 0; i < 2; ++i) {
+    parents[i] = world.CreateObject("parent");
+    parents[i]->GetTransform().SetPosition({1.3f, -0.2f, 0.3f});
+    parents[i]->GetTransform().SetLocalEulerAngles({0, 180, 17});
+    parents[i]->GetTransform().SetLocalScale({1.5f, 0.8f, 1});
+    children[i] = world.CreateObject("child", parents[i]);
+    children[i]->GetTransform().SetLocalPosition({0.4f, 0.9f, 0.7f});
+  }
+  for (const Vec2 to : {Vec2{2.1f, 3.7f}, Vec2{-0.3f, 0.01f}}) {
+    Transform& a = children[0]->GetTransform();
+    Transform& b = children[1]->GetTransform();
+    a.SetPosition({to, a.Position().z});
+    b.SetPlanePosition(to);
+    EXPECT_EQ(b.LocalPosition().x, a.LocalPosition().x);
+    EXPECT_EQ(b.LocalPosition().y, a.LocalPosition().y);
+    EXPECT_EQ(b.LocalPosition().z, a.LocalPosition().z);
+    EXPECT_EQ(b.Position().z, a.Position().z);
+    EXPECT_NEAR(b.Position().x, to.x, 1e-5f);
+  }
+  parents[1]->GetTransform().SetPlanePosition({5, 5});  // a root keeps its own depth
+  EXPECT_EQ(parents[1]->GetTransform().Position().z, 0.3f);
+  ExpectFresh(*children[1], "moving its parent in the plane");
 }
 
 TEST(TransformCache, ReparentingKeepsTheWorldPlaceAndLaterParentMovesCarryTheChild) {
