@@ -92,7 +92,8 @@ void Transform::SetPosition(Vec3 world) {
 
 void Transform::SetPlanePosition(Vec2 world) {
   const Vec3 before = localPosition_;
-  if (Transform* p = Parent()) {
+  Transform* p = Parent();
+  if (p) {
     // The depth goes through the parent's, as SetPosition(Position()) would take it.
     const float parentZ = p->Position().z;
     localPosition_ = {p->InverseWorldMatrix().Apply(world), (parentZ + localPosition_.z) - parentZ};
@@ -101,6 +102,10 @@ void Transform::SetPlanePosition(Vec2 world) {
   }
   if (Same(localPosition_, before)) return;
   Moved();
+  // The new world position is read next (colliders, muzzles), and the parent is at hand now.
+  if (p) position_ = {p->WorldMatrix().Apply(localPosition_.xy()), p->Position().z + localPosition_.z};
+  else position_ = localPosition_;
+  positionValid_ = true;
 }
 
 Vec3 Transform::EulerAngles() const {

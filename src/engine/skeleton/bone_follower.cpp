@@ -17,15 +17,16 @@ void BoneFollower::LateUpdate() { Follow(); }
 void BoneFollower::Follow() {
   SkeletonAnimation* figure = skeleton.Get();
   if (!figure || !figure->HasSkeleton()) return;
-  if (boneSerial_ != figure->SkeletonSerial() || boneLooked_ != bone) {
-    boneIndex_ = figure->BoneIndex(bone);
+  if (boneSerial_ != figure->SkeletonSerial() || boneFigure_ != figure) {
+    boneIndex_ = figure->BoneIndex(bone_);
     boneSerial_ = figure->SkeletonSerial();
-    boneLooked_ = bone;
+    boneFigure_ = figure;
   }
-  auto at = figure->BoneWorldPosition(boneIndex_);
-  if (!at) return;
-  // A bone that stayed where it was changes nothing below (the transform compares).
-  GetTransform().SetPlanePosition(*at + offset);
+  if (boneIndex_ < 0) return;
+  // The figure's world matrix is cached until it moves; a bone that stayed where it was changes
+  // nothing (the transform compares).
+  const Vec2 at = figure->GetTransform().WorldMatrix().Apply(figure->GetSkeleton().BonePosition(boneIndex_));
+  GetTransform().SetPlanePosition(at + offset);
 }
 
 }  // namespace ink

@@ -2,6 +2,7 @@
 // BoneFollower: keeps its object at a bone of a skeleton (a hit area on the head, a muzzle on the
 // hand), so colliders and anchors move with the animation. Runs after the skeleton has posed.
 #include <string>
+#include <utility>
 
 #include "engine/object/registry.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -11,11 +12,17 @@ namespace ink {
 class BoneFollower : public Component {
  public:
   static void Describe(TypeBuilder<BoneFollower>& t) {
-    t.Field("skeleton", &BoneFollower::skeleton).Field("bone", &BoneFollower::bone).Field("offset", &BoneFollower::offset);
+    t.Field("skeleton", &BoneFollower::skeleton).Field("bone", &BoneFollower::bone_).Field("offset", &BoneFollower::offset);
   }
   Ref<SkeletonAnimation> skeleton;  // the figure; by default the nearest one on, above or beside this object
-  std::string bone;
   Vec2 offset;  // added to the bone's world position, world units
+
+  const std::string& Bone() const { return bone_; }
+  // Follows another bone from the next move on.
+  void SetBone(std::string bone) {
+    bone_ = std::move(bone);
+    boneSerial_ = 0;
+  }
 
   BoneFollower() { SetExecutionOrder(100); }  // after the figures have posed in LateUpdate
   void Awake() override;
@@ -24,10 +31,12 @@ class BoneFollower : public Component {
   void Follow();
 
  private:
-  // The bone's number, looked up once per skeleton the figure is given.
+  std::string bone_;
+  // The bone's number, looked up again whenever it follows another figure, the figure is given
+  // another skeleton (serials start at 1) or the bone changes.
   int boneIndex_ = -1;
+  const SkeletonAnimation* boneFigure_ = nullptr;
   unsigned boneSerial_ = 0;
-  std::string boneLooked_;
 };
 
 }  // namespace ink
