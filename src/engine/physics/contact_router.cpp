@@ -141,9 +141,11 @@ void ContactRouter::Sweep(Collider2D& mover) {
   if ((to - from).LengthSquared() < 1e-10f) return;
 
   // Box2D's world ray cast, walked here so that what this mover can never cross (its own body,
-  // layers it does not meet, colliders it already pairs with) is dropped before its shape is
-  // tested. The segment is never clipped, so the tree is walked exactly as the world's own ray
-  // cast walks it and the hits come in the same order.
+  // layers it does not meet, colliders it already pairs with: Box2D reports those) is dropped
+  // before its shape is tested. The segment is never clipped at a first hit: everything crossed
+  // behind it still hears of the mover, and only the handlers, when the events are delivered,
+  // decide which hit spends a bullet. Unclipped, the tree is walked exactly as the world's own ray
+  // cast walks it, so the hits come in the same order.
   class Collect {
    public:
     Collect(ContactRouter& router, Collider2D& mover, const b2BroadPhase& broadPhase)
@@ -154,7 +156,7 @@ void ContactRouter::Sweep(Collider2D& mover) {
       Collider2D* other = ColliderOf(f);
       if (!other || other == &mover_ || f->GetBody() == mover_.body_ ||
           !router_.physics_.LayersCollide(mover_.layer_, other->layer_) || router_.HasPair(&mover_, other))
-        return input.maxFraction;  // Box2D reports this pair itself
+        return input.maxFraction;
       b2RayCastOutput out;
       if (f->RayCast(&out, input, proxy->childIndex)) router_.sweepHits_.push_back({out.fraction, other});
       return input.maxFraction;  // every hit along the whole segment
