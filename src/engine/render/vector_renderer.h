@@ -17,6 +17,7 @@
 #include "engine/base/math.h"
 #include "engine/render/affine.h"
 #include "engine/render/camera2d.h"
+#include "engine/render/default_init_allocator.h"
 #include "engine/render/vector_sprite.h"
 
 namespace ink {
@@ -80,6 +81,7 @@ class VectorRenderer {
   void EmitConvex(std::span<const Vec2> screenPoints, SDL_Color color);
   // A straight band from start to end, `normal` (half its width) to each side, in short pieces.
   void EmitStrip(Vec2 start, Vec2 end, Vec2 normal, SDL_Color color);
+  const std::vector<Vec2>& UnitCircle(int segments);
 
   SDL_Renderer* renderer_;
   bool drawing_ = true;
@@ -88,8 +90,9 @@ class VectorRenderer {
   float pixelsPerUnit_ = 1;
   float feather_ = 1;
   std::optional<Cull> cull_;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
+  // Every element is written right after the buffer grows, so growing does not zero them.
+  UnzeroedVector<SDL_Vertex> vertices_;
+  UnzeroedVector<int> indices_;
   struct Run {
     std::size_t begin;  // first index
     bool blend;
@@ -98,6 +101,8 @@ class VectorRenderer {
   std::vector<std::uint32_t> scratchLoop_;
   std::vector<int> scratchFan_;
   std::vector<Vec2> scratchPoints_;
+  // The unit circle's points for each segment count a circle has been drawn with (index: count).
+  std::vector<std::vector<Vec2>> unitCircles_;
   Stats stats_;
 };
 
