@@ -1,5 +1,7 @@
 #include "engine/render/vector_renderer.h"
 
+#include "engine/render/shape_runs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -17,8 +19,6 @@ SDL_Color ToSdl(Color c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
 std::uint8_t Multiply(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
 
 SDL_Color TintedBy(SDL_Color c, SDL_Color t) { return {Multiply(c.r, t.r), Multiply(c.g, t.g), Multiply(c.b, t.b), Multiply(c.a, t.a)}; }
-
-bool SameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 Vec2 Pos(const SDL_Vertex& v) { return {v.position.x, v.position.y}; }
 
@@ -148,18 +148,7 @@ void VectorRenderer::EmitFringe(const std::uint32_t* loop, const Vec2* offsets, 
 void VectorRenderer::FringeStrip(const std::uint32_t* loop, std::size_t n, int base, int outer) {
   const std::size_t first = indices_.size();
   indices_.resize(first + 6 * n);
-  int* out = indices_.data() + first;
-  for (std::size_t i = 0; i < n; ++i, out += 6) {
-    const std::size_t j = i + 1 < n ? i + 1 : 0;
-    const int a = static_cast<int>(loop[i]) + base, b = static_cast<int>(loop[j]) + base;
-    const int oa = outer + static_cast<int>(i), ob = outer + static_cast<int>(j);
-    out[0] = a;
-    out[1] = b;
-    out[2] = ob;
-    out[3] = a;
-    out[4] = ob;
-    out[5] = oa;
-  }
+  WriteFringeStrip(indices_.data() + first, loop, n, base, outer);
 }
 
 void VectorRenderer::EmitConvex(std::span<const Vec2> pts, SDL_Color color) {
@@ -238,22 +227,12 @@ void VectorRenderer::DrawSprite(const SpriteMesh& mesh, const Affine2& spriteToW
                        std::fabs(m.a * m.c + m.b * m.d) <= 1e-4f * k * k &&
                        std::fabs(m.a * m.a + m.b * m.b - m.c * m.c - m.d * m.d) <= 1e-4f * k * k;
   const Affine2 turn{m.a * feather_ / k, m.b * feather_ / k, m.c * feather_ / k, m.d * feather_ / k, 0, 0};
-  // Every vertex of a shape has the shape's colour.
+  if (similar && !tinted && feather_ > 0 && !softwareSeams_ && mesh.plan.Fits(mesh)) {
+    AppendPlanned(mesh, base, turn);
+    return;
+  }
   auto colourOf = [&](const MeshShape& s) { return vertices_[mesh.indices[s.firstIndex] + base].color; };
-  const std::size_t count = mesh.shapes.size();
-  for (std::size_t first = 0; first < count;) {
-    const MeshShape& head = mesh.shapes[first];
-    // An invisible shape is skipped whole (its fringe would be a uniform, rectangle-prone strip).
-    if (head.indexCount == 0 || colourOf(head).a == 0) {
-      ++first;
-      continue;
-    }
-    // A run of opaque shapes of one colour draws its insides first and its fringes after: a fringe
-    // over a neighbour of the same colour changes nothing, and the insides can skip blending.
-    const SDL_Color colour = colourOf(head);
-    const bool opaque = colour.a == 255;
-    std::size_t end = first + 1;
-    while (opaque && end < count && mesh.shapes[end].indexCount > 0 && SameColour(colourOf(mesh.shapes[end]), colour)) ++end;
+  ForEachShapeRun(mesh, colourOf, [&](std::size_t first, std::size_t end, bool opaque) {
     for (std::size_t k = first; k < end; ++k)
       EmitTriangles(mesh.indices.data() + mesh.shapes[k].firstIndex, mesh.shapes[k].indexCount, base, opaque);
     for (std::size_t k = first; k < end; ++k) {
@@ -267,8 +246,29 @@ void VectorRenderer::DrawSprite(const SpriteMesh& mesh, const Affine2& spriteToW
         }
       }
     }
-    first = end;
+  });
+}
+
+void VectorRenderer::AppendPlanned(const SpriteMesh& mesh, int base, const Affine2& turn) {
+  const MeshDrawPlan& plan = mesh.plan;
+  const std::size_t fringeCount = plan.fringeFrom.size();
+  vertices_.resize(vertices_.size() + fringeCount);
+  const SDL_Vertex* in = vertices_.data() + base;
+  SDL_Vertex* out = vertices_.data() + base + mesh.vertices.size();
+  for (std::size_t i = 0; i < fringeCount; ++i) {
+    const std::uint32_t from = plan.fringeFrom[i];
+    SDL_Vertex v = in[mesh.loopVertices[from]];
+    const Vec2 offset = turn.ApplyVector(mesh.fringe[from]);
+    v.position = {v.position.x + offset.x, v.position.y + offset.y};
+    v.color.a = 0;
+    out[i] = v;
   }
+  const std::size_t first = indices_.size();
+  indices_.resize(first + plan.indices.size());
+  std::transform(plan.indices.begin(), plan.indices.end(), indices_.begin() + static_cast<std::ptrdiff_t>(first),
+                 [base](int i) { return i + base; });
+  for (const MeshDrawPlan::ModeChange& change : plan.modes)
+    if (runs_.empty() || runs_.back().blend != change.blend) runs_.push_back({first + change.index, change.blend});
 }
 
 void VectorRenderer::DrawLine(Vec2 from, Vec2 to, float width, Color color, LineCap cap) {
@@ -320,19 +320,27 @@ void VectorRenderer::EmitStrip(Vec2 start, Vec2 end, Vec2 normal, SDL_Color colo
   if (color.a == 0) return;
   const int pieces = std::clamp(static_cast<int>(std::ceil(Vec2::Distance(start, end) / kPiecePixels)), 1, 256);
   const int base = static_cast<int>(vertices_.size());
+  const int left = pieces + 1;  // the second side's first vertex
+  vertices_.resize(vertices_.size() + 2 * static_cast<std::size_t>(left));
+  SDL_Vertex* out = vertices_.data() + base;
   for (int side = 0; side < 2; ++side)
     for (int i = 0; i <= pieces; ++i) {
       const Vec2 p = start + (end - start) * (static_cast<float>(i) / static_cast<float>(pieces)) + normal * (side ? 1.0f : -1.0f);
-      vertices_.push_back({{p.x, p.y}, color, {0, 0}});
+      *out++ = {{p.x, p.y}, color, {0, 0}};
     }
-  const int left = pieces + 1;  // the second side's first vertex
-  scratchFan_.clear();
-  for (int i = 0; i < pieces; ++i)
-    scratchFan_.insert(scratchFan_.end(), {i, i + 1, left + i + 1, i, left + i + 1, left + i});
+  scratchFan_.resize(6 * static_cast<std::size_t>(pieces));
+  for (int i = 0, *fan = scratchFan_.data(); i < pieces; ++i, fan += 6) {
+    fan[0] = i;
+    fan[1] = i + 1;
+    fan[2] = left + i + 1;
+    fan[3] = i;
+    fan[4] = left + i + 1;
+    fan[5] = left + i;
+  }
   EmitTriangles(scratchFan_.data(), scratchFan_.size(), base, color.a == 255);
-  scratchLoop_.clear();
-  for (int i = 0; i <= pieces; ++i) scratchLoop_.push_back(static_cast<std::uint32_t>(i));
-  for (int i = pieces; i >= 0; --i) scratchLoop_.push_back(static_cast<std::uint32_t>(left + i));
+  scratchLoop_.resize(2 * static_cast<std::size_t>(left));
+  for (int i = 0; i <= pieces; ++i) scratchLoop_[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i);
+  for (int i = pieces; i >= 0; --i) scratchLoop_[static_cast<std::size_t>(left + pieces - i)] = static_cast<std::uint32_t>(left + i);
   // The first side runs along start + (-normal): the strip is on its left when normal is its left.
   const float orientation = Vec2::Cross(end - start, normal) > 0 ? 1.0f : -1.0f;
   EmitFringe(scratchLoop_.data(), scratchLoop_.size(), base, orientation);

@@ -56,6 +56,14 @@ class VectorRenderer {
   // benchmark measures our side of a frame, up to the hand-over.
   void SetDrawing(bool drawing) { drawing_ = drawing; }
 
+  // Whether a uniform triangle pair forming an axis-aligned rectangle gets a corner of its own:
+  // SDL's software renderer fills such pairs as integer rectangles, which leaves seams. Chosen
+  // from the renderer; a test sets it to see what the other renderers are handed.
+  void SetRectangleSeamGuard(bool on) { softwareSeams_ = on; }
+  // The batch not yet flushed.
+  std::span<const SDL_Vertex> PendingVertices() const { return {vertices_.data(), vertices_.size()}; }
+  std::span<const int> PendingIndices() const { return {indices_.data(), indices_.size()}; }
+
   struct Stats {
     std::size_t triangles = 0, vertices = 0, batches = 0;  // batches: SDL_RenderGeometry calls
   };
@@ -82,6 +90,8 @@ class VectorRenderer {
   // A straight band from start to end, `normal` (half its width) to each side, in short pieces.
   void EmitStrip(Vec2 start, Vec2 end, Vec2 normal, SDL_Color color);
   const std::vector<Vec2>& UnitCircle(int segments);
+  // The fringe and triangles of a mesh whose vertices are in place from `base`, from its plan.
+  void AppendPlanned(const SpriteMesh& mesh, int base, const Affine2& turn);
 
   SDL_Renderer* renderer_;
   bool drawing_ = true;

@@ -33,6 +33,7 @@ SpriteMesh TessellateSprite(const VectorSprite& sprite, float tolerance) {
       };
       mesh.fringe.push_back(FringeOffset(at(i + loop.count - 1), at(i), at(i + 1), 1.0f, 1.0f));
     }
+  mesh.plan = PlanMeshDraw(mesh);
   return mesh;
 }
 

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/mesh_draw_plan.h"
 
 namespace ink {
 
@@ -80,6 +81,8 @@ struct SpriteMesh {
   std::vector<MeshShape> shapes;
   Vec2 boundsMin, boundsMax;  // of the geometry, relative to the pivot
   Vec2 size;                  // native size
+  // Made with the mesh; a mesh put together by hand, or changed after, draws without it.
+  MeshDrawPlan plan;
 
   std::size_t TriangleCount() const { return indices.size() / 3; }
 };
