@@ -59,7 +59,8 @@ void WorldAnchor::Place() {
   ink::World& world = Owner().GetWorld();
   const ink::Vec2 screen = ink::UiSystem::Of(world).ScreenSize();
   const float inset = canvas->InsetOf(Owner(), screen);
-  rect->anchoredPosition = ProjectToCanvas(*canvas, world, screen, GetTransform().Position()) + offset - ink::Vec2{inset, 0};
+  rect->anchoredPosition =
+      ProjectToCanvas(*canvas, world, screen, GetTransform().Position()) + offset - ink::Vec2{inset, 0};
 }
 
 void WorldAnchor::LateUpdate() {

@@ -105,12 +105,12 @@ TEST_F(AnimatorTest, WithoutAGroupColourAndOpacityPaintTheImageAndPositionMovesA
   auto* badgeAnimator = badge->AddComponent<Animator>();
   GameObject* plain = world.CreateObject("Plain");
   auto* plainAnimator = plain->AddComponent<Animator>();
-  const auto controller = std::make_shared<AnimatorController>(ParseAnimatorController(R"({"version": 1, "default": "Glow",
-    "states": [{"name": "Glow", "length": 1,
-      "tracks": [{"property": "color", "keys": [{"time": 0, "value": [1, 0, 0, 1]}, {"time": 1, "value": [0, 0, 1, 1]}]},
-                 {"property": "opacity", "keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]},
-                 {"property": "position", "keys": [{"time": 0, "value": [0, 0]}, {"time": 1, "value": [8, 4]}]}]}]})",
-                                                                                  "glow.json"));
+  constexpr const char* kGlow = R"({"version": 1, "default": "Glow",
+    "states": [{"name": "Glow", "length": 1, "tracks": [
+      {"property": "color", "keys": [{"time": 0, "value": [1, 0, 0, 1]}, {"time": 1, "value": [0, 0, 1, 1]}]},
+      {"property": "opacity", "keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]},
+      {"property": "position", "keys": [{"time": 0, "value": [0, 0]}, {"time": 1, "value": [8, 4]}]}]}]})";
+  const auto controller = std::make_shared<AnimatorController>(ParseAnimatorController(kGlow, "glow.json"));
   badgeAnimator->SetController(controller);
   plainAnimator->SetController(controller);
   world.Tick(0);
