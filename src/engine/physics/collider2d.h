@@ -104,6 +104,7 @@ class Collider2D : public Component {
   b2Body* body_ = nullptr;
   bool ownsBody_ = false;
   std::vector<b2Fixture*> fixtures_;
+  std::vector<std::uint32_t> pairSlots_;  // the contact router's live pairs of this collider
   int layer_ = 0;           // the object's layer, cached for the contact filter
   Vec2 localCenter_;        // the offset centre in the body's frame
   Vec2 sweepFrom_;          // world centre at the end of the last step

@@ -19,10 +19,6 @@ Vec2 ToVec(b2Vec2 v) { return {v.x, v.y}; }
 
 }  // namespace
 
-ContactRouter::Key ContactRouter::MakeKey(Collider2D* a, Collider2D* b) {
-  return std::less<const Collider2D*>()(a, b) ? Key{a, b} : Key{b, a};
-}
-
 GameObject* ContactRouter::BodyObject(const Collider2D* c) {
   Rigidbody2D* rb = c->AttachedRigidbody();
   return rb && rb->OwnerPtr() != c->OwnerPtr() ? rb->OwnerPtr() : nullptr;
@@ -35,8 +31,33 @@ bool ContactRouter::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
   return physics_.LayersCollide(a->layer_, b->layer_);
 }
 
-bool ContactRouter::HasPair(const Collider2D* a, const Collider2D* b) const {
-  return index_.count(MakeKey(const_cast<Collider2D*>(a), const_cast<Collider2D*>(b))) != 0;
+std::uint32_t ContactRouter::FindPair(const Collider2D* a, const Collider2D* b) const {
+  if (a == b) return kNoPair;
+  // A hit area has a pair or two, a floor hundreds: walk the shorter list.
+  const bool fromA = a->pairSlots_.size() <= b->pairSlots_.size();
+  const Collider2D* other = fromA ? b : a;
+  for (std::uint32_t slot : (fromA ? a : b)->pairSlots_) {
+    const Pair& p = slots_[slot];
+    if (p.a == other || p.b == other) return slot;
+  }
+  return kNoPair;
+}
+
+std::uint32_t ContactRouter::AddPair(const Pair& pair) {
+  std::uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    slots_[slot] = pair;
+  } else {
+    slot = static_cast<std::uint32_t>(slots_.size());
+    slots_.push_back(pair);
+  }
+  pair.a->pairSlots_.push_back(slot);
+  pair.b->pairSlots_.push_back(slot);
+  order_.push_back(slot);
+  ++livePairs_;
+  return slot;
 }
 
 void ContactRouter::BeginContact(b2Contact* contact) {
@@ -45,16 +66,14 @@ void ContactRouter::BeginContact(b2Contact* contact) {
   Collider2D* a = ColliderOf(fa);
   Collider2D* b = ColliderOf(fb);
   if (!a || !b || a == b) return;
-  Key key = MakeKey(a, b);
-  if (auto it = index_.find(key); it != index_.end()) {
-    ++pairs_[it->second].touching;
+  if (std::uint32_t found = FindPair(a, b); found != kNoPair) {
+    ++slots_[found].touching;
     return;
   }
   bool trigger = fa->IsSensor() || fb->IsSensor();
   Pair pair{a, b, nextSerial_++, 1, -1, trigger, false, true};
-  index_.emplace(key, pairs_.size());
-  pairs_.push_back(pair);
-  Event e{trigger ? Kind::Enter : Kind::Collision, a, b, BodyObject(a), BodyObject(b), pair.serial, {}, {}, {}};
+  const std::uint32_t slot = AddPair(pair);
+  Event e{trigger ? Kind::Enter : Kind::Collision, a, b, BodyObject(a), BodyObject(b), pair.serial, slot, {}, {}, {}};
   if (!trigger) {
     b2WorldManifold m;
     contact->GetWorldManifold(&m);
@@ -72,30 +91,46 @@ void ContactRouter::EndContact(b2Contact* contact) {
   Collider2D* a = ColliderOf(contact->GetFixtureA());
   Collider2D* b = ColliderOf(contact->GetFixtureB());
   if (!a || !b || a == b) return;
-  auto it = index_.find(MakeKey(a, b));
-  if (it == index_.end()) return;
-  if (--pairs_[it->second].touching > 0) return;
-  EndPair(it->second);
+  const std::uint32_t slot = FindPair(a, b);
+  if (slot == kNoPair) return;
+  if (--slots_[slot].touching > 0) return;
+  EndPair(slot);
 }
 
-void ContactRouter::EndPair(std::size_t i) {
-  Pair& p = pairs_[i];
+namespace {
+void Unlist(std::vector<std::uint32_t>& slots, std::uint32_t slot) {
+  auto it = std::find(slots.begin(), slots.end(), slot);
+  *it = slots.back();
+  slots.pop_back();
+}
+}  // namespace
+
+void ContactRouter::EndPair(std::uint32_t slot) {
+  Pair& p = slots_[slot];
   p.alive = false;
   hasDead_ = true;
-  index_.erase(MakeKey(p.a, p.b));
+  --livePairs_;
+  Unlist(p.a->pairSlots_, slot);
+  Unlist(p.b->pairSlots_, slot);
   if (p.trigger && p.announced) queue_.push_back({Kind::Exit, p.a, p.b, BodyObject(p.a), BodyObject(p.b)});
 }
 
 void ContactRouter::ColliderRemoved(Collider2D* c) {
-  // Box2D has ended every touching contact of the fixtures; this catches pairs it did not report.
-  for (std::size_t i = 0; i < pairs_.size(); ++i)
-    if (pairs_[i].alive && (pairs_[i].a == c || pairs_[i].b == c)) EndPair(i);
+  // Box2D has ended every touching contact of the fixtures; this catches pairs it did not report,
+  // in the order they began, as their exits always came.
+  endingSlots_.assign(c->pairSlots_.begin(), c->pairSlots_.end());
+  std::sort(endingSlots_.begin(), endingSlots_.end(),
+            [this](std::uint32_t x, std::uint32_t y) { return slots_[x].serial < slots_[y].serial; });
+  for (std::uint32_t slot : endingSlots_) EndPair(slot);
 }
 
 void ContactRouter::Compact() {
   if (!hasDead_ || draining_) return;
-  std::erase_if(pairs_, [](const Pair& p) { return !p.alive; });
-  for (std::size_t i = 0; i < pairs_.size(); ++i) index_[MakeKey(pairs_[i].a, pairs_[i].b)] = i;
+  std::erase_if(order_, [this](std::uint32_t slot) {
+    if (slots_[slot].alive) return false;
+    freeSlots_.push_back(slot);
+    return true;
+  });
   hasDead_ = false;
 }
 
@@ -105,37 +140,55 @@ void ContactRouter::Sweep(Collider2D& mover) {
   mover.sweepFrom_ = to;
   if ((to - from).LengthSquared() < 1e-10f) return;
 
-  struct Hit {
-    float fraction;
-    Collider2D* collider;
-    b2Fixture* fixture;
-  };
-  class Callback final : public b2RayCastCallback {
+  // Box2D's world ray cast, walked here so that what this mover can never cross (its own body,
+  // layers it does not meet, colliders it already pairs with: Box2D reports those) is dropped
+  // before its shape is tested. The segment is never clipped at a first hit: everything crossed
+  // behind it still hears of the mover, and only the handlers, when the events are delivered,
+  // decide which hit spends a bullet. Unclipped, the tree is walked exactly as the world's own ray
+  // cast walks it, so the hits come in the same order.
+  class Collect {
    public:
-    explicit Callback(std::vector<Hit>& out) : out_(out) {}
-    float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
-      if (Collider2D* c = ColliderOf(f)) out_.push_back({fraction, c, f});
-      return 1;  // every hit along the whole segment
+    Collect(ContactRouter& router, Collider2D& mover, const b2BroadPhase& broadPhase)
+        : router_(router), mover_(mover), broadPhase_(broadPhase) {}
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+      const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
+      b2Fixture* f = proxy->fixture;
+      Collider2D* other = ColliderOf(f);
+      if (!other || other == &mover_ || f->GetBody() == mover_.body_ ||
+          !router_.physics_.LayersCollide(mover_.layer_, other->layer_) || router_.HasPair(&mover_, other))
+        return input.maxFraction;
+      b2RayCastOutput out;
+      if (f->RayCast(&out, input, proxy->childIndex)) router_.sweepHits_.push_back({out.fraction, other});
+      return input.maxFraction;  // every hit along the whole segment
     }
 
    private:
-    std::vector<Hit>& out_;
+    ContactRouter& router_;
+    Collider2D& mover_;
+    const b2BroadPhase& broadPhase_;
   };
-  std::vector<Hit> hits;
-  Callback callback(hits);
-  physics_.world_->RayCast(&callback, {from.x, from.y}, {to.x, to.y});
-  if (hits.empty()) return;
+  const b2BroadPhase& broadPhase = physics_.world_->GetContactManager().m_broadPhase;
+  sweepHits_.clear();
+  Collect collect(*this, mover, broadPhase);
+  b2RayCastInput input;
+  input.p1.Set(from.x, from.y);
+  input.p2.Set(to.x, to.y);
+  input.maxFraction = 1.0f;
+  broadPhase.RayCast(&collect, input);
+  if (sweepHits_.empty()) return;
   // Stable: hits at the same distance keep Box2D's order, whatever the standard library's sort
-  // does with ties (the web build's differs), so every build sees the same hit first.
-  std::stable_sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) { return x.fraction < y.fraction; });
+  // does with ties (the web build's differs), so every build sees the same hit first. A sweep
+  // meets a handful: an insertion sort, which allocates nothing.
+  for (std::size_t i = 1; i < sweepHits_.size(); ++i)
+    for (std::size_t j = i; j > 0 && sweepHits_[j].fraction < sweepHits_[j - 1].fraction; --j)
+      std::swap(sweepHits_[j], sweepHits_[j - 1]);
 
-  std::vector<Collider2D*> crossed;
-  for (const Hit& h : hits) {
-    Collider2D* other = h.collider;
-    if (other == &mover || h.fixture->GetBody() == mover.body_) continue;
-    if (!physics_.LayersCollide(mover.layer_, other->layer_)) continue;
-    if (std::find(crossed.begin(), crossed.end(), other) != crossed.end()) continue;
-    if (HasPair(&mover, other)) continue;  // Box2D reports this pair itself
+  for (std::size_t i = 0; i < sweepHits_.size(); ++i) {
+    Collider2D* other = sweepHits_[i].collider;
+    // A collider's nearer fixture has decided for all of its fixtures.
+    bool seen = false;
+    for (std::size_t k = 0; k < i && !seen; ++k) seen = sweepHits_[k].collider == other;
+    if (seen) continue;
     // Ending inside: Box2D begins the pair in this step or the next.
     bool overlapsNow = false;
     for (b2Fixture* mine : mover.fixtures_)
@@ -143,7 +196,6 @@ void ContactRouter::Sweep(Collider2D& mover) {
         overlapsNow = overlapsNow || b2TestOverlap(mine->GetShape(), 0, theirs->GetShape(), 0,
                                                    mine->GetBody()->GetTransform(), theirs->GetBody()->GetTransform());
     if (overlapsNow) continue;
-    crossed.push_back(other);
     queue_.push_back({Kind::Cross, &mover, other, BodyObject(&mover), BodyObject(other)});
   }
 }
@@ -179,10 +231,10 @@ void ContactRouter::Process(const Event& e) {
   };
   switch (e.kind) {
     case Kind::Enter: {
-      auto it = index_.find(MakeKey(e.a, e.b));
-      if (it == index_.end() || pairs_[it->second].serial != e.serial) return;  // ended before it was told
-      pairs_[it->second].announced = true;
-      pairs_[it->second].enterStep = step_;
+      Pair& p = slots_[e.slot];
+      if (!p.alive || p.serial != e.serial) return;  // ended before it was told
+      p.announced = true;
+      p.enterStep = step_;
       enter(e.a, e.aBody, e.b);
       enter(e.b, e.bBody, e.a);
       return;
@@ -225,15 +277,15 @@ void ContactRouter::Deliver(long long step) {
   step_ = step;
   Drain();
   // No pair is added outside Box2D's step, so the table does not grow while we deliver.
-  const std::size_t n = pairs_.size();
+  const std::size_t n = order_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    const Pair& p = pairs_[i];
+    const Pair& p = slots_[order_[i]];
     if (!p.alive || !p.trigger || !p.announced || p.enterStep == step) continue;
     Collider2D* a = p.a;
     Collider2D* b = p.b;
     SendToObject(a->OwnerPtr(), [b](Component& c) { c.OnTriggerStay2D(*b); });
     SendToObject(BodyObject(a), [b](Component& c) { c.OnTriggerStay2D(*b); });
-    if (!pairs_[i].alive) continue;  // a handler ended it: the exit has been delivered
+    if (!slots_[order_[i]].alive) continue;  // a handler ended it: the exit has been delivered
     SendToObject(b->OwnerPtr(), [a](Component& c) { c.OnTriggerStay2D(*a); });
     SendToObject(BodyObject(b), [a](Component& c) { c.OnTriggerStay2D(*a); });
   }

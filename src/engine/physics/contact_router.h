@@ -8,12 +8,16 @@
 // when its first fixture pair touches, stay once per step and exit when the last one parts; a solid
 // pair gets one collision enter.
 //
+// Pairs live in slots that never move; each collider keeps the slots of its live pairs, so finding
+// a pair scans the shorter of two short lists instead of hashing. Slots of ended pairs are reused
+// only after Compact, and the begin order is kept apart from the slots, so trigger stays go out in
+// the order their pairs began.
+//
 // Pointers in the table and queue stay valid: objects are deleted only at the end of the frame,
 // after their colliders have left the table (ColliderRemoved) and the queue has been drained.
 #include <box2d/b2_world_callbacks.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -45,21 +49,11 @@ class ContactRouter final : public b2ContactListener, public b2ContactFilter {
   // Forgets ended pairs; only between deliveries.
   void Compact();
 
-  bool HasPair(const Collider2D* a, const Collider2D* b) const;
-  std::size_t PairCount() const { return index_.size(); }
+  bool HasPair(const Collider2D* a, const Collider2D* b) const { return FindPair(a, b) != kNoPair; }
+  std::size_t PairCount() const { return livePairs_; }
 
  private:
-  struct Key {
-    const Collider2D* a;
-    const Collider2D* b;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-      auto x = reinterpret_cast<std::uintptr_t>(k.a), y = reinterpret_cast<std::uintptr_t>(k.b);
-      return static_cast<std::size_t>(x * 0x9E3779B97F4A7C15ull ^ (y + 0x7F4A7C159E3779B9ull + (x << 6)));
-    }
-  };
+  static constexpr std::uint32_t kNoPair = 0xFFFFFFFFu;
   struct Pair {
     Collider2D* a;
     Collider2D* b;
@@ -78,18 +72,28 @@ class ContactRouter final : public b2ContactListener, public b2ContactFilter {
     GameObject* aBody;  // the Rigidbody2D's object when it is not the collider's own
     GameObject* bBody;
     std::uint64_t serial = 0;
+    std::uint32_t slot = kNoPair;  // enter: the pair it announces
     Vec2 point, normal, relativeVelocity;  // collision: normal from a to b, velocity of a minus b
   };
+  struct Hit {
+    float fraction;
+    Collider2D* collider;
+  };
 
-  static Key MakeKey(Collider2D* a, Collider2D* b);
   static GameObject* BodyObject(const Collider2D* c);
-  void EndPair(std::size_t index);
+  std::uint32_t FindPair(const Collider2D* a, const Collider2D* b) const;
+  std::uint32_t AddPair(const Pair& pair);
+  void EndPair(std::uint32_t slot);
   void Process(const Event& e);
 
   PhysicsWorld& physics_;
-  std::vector<Pair> pairs_;
-  std::unordered_map<Key, std::size_t, KeyHash> index_;
+  std::vector<Pair> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<std::uint32_t> order_;  // slots in the order their pairs began, ended ones until Compact
+  std::size_t livePairs_ = 0;
   std::vector<Event> queue_;
+  std::vector<Hit> sweepHits_;  // reused by every sweep
+  std::vector<std::uint32_t> endingSlots_;
   std::uint64_t nextSerial_ = 1;
   long long step_ = 0;
   bool draining_ = false;

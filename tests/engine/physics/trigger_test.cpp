@@ -179,5 +179,59 @@ TEST_F(Triggers, SlowContinuousMoverIsReportedOnceByBox2DNotTwice) {
   EXPECT_GT(ProbeOf(wall).Count("stay"), 3);
 }
 
+TEST_F(Triggers, FastMoverCrossesInOrderOfDistanceAndSkipsWhatItCannotMeet) {
+  constexpr int kMover = 3, kIgnored = 4;
+  physics.SetLayerCollision(kMover, kIgnored, false);
+  // Made far first, so their order in the world is not their order along the path.
+  Wall("Far", {3.0f, 0}, {0.1f, 2}, true);
+  Wall("Ignored", {2.0f, 0}, {0.1f, 2}, true)->Owner().SetLayer(kIgnored);
+  Wall("Near", {1.0f, 0}, {0.1f, 2}, true);
+  Wall("Solid", {2.5f, 0}, {0.1f, 2}, false);
+  Rigidbody2D* rb = Ball("Bullet", {0, 0}, BodyType::Kinematic, true, 0.02f);
+  rb->Owner().SetLayer(kMover);
+  rb->Owner().GetComponent<CircleCollider2D>()->SetContinuous(true);
+  // A second collider on the mover's own body, trailing on the path: never crossed.
+  GameObject* tail = world.CreateObject("Tail", &rb->Owner());
+  tail->GetTransform().SetLocalPosition({-0.5f, 0, 0});
+  auto* tailCircle = tail->AddComponent<CircleCollider2D>();
+  tailCircle->SetRadius(0.02f);
+  tailCircle->SetTrigger(true);
+  Frames(2);
+  rb->Owner().GetTransform().Translate({4, 0, 0});
+  Frames(2);
+
+  std::vector<std::string> crossed;
+  for (const auto& m : ProbeOf(rb).messages)
+    if (m.kind == "enter") crossed.push_back(m.other);
+  EXPECT_EQ(crossed, (std::vector<std::string>{"Near", "Solid", "Far"}));
+  EXPECT_EQ(ProbeOf(rb).Count("exit"), 3);
+  for (const char* name : {"Near", "Solid", "Far"}) {
+    EXPECT_EQ(ProbeOf(world.FindByName(name)).Count("enter", "Bullet"), 1) << name;
+    EXPECT_EQ(ProbeOf(world.FindByName(name)).Count("exit", "Bullet"), 1) << name;
+  }
+  EXPECT_TRUE(ProbeOf(world.FindByName("Ignored")).messages.empty());
+}
+
+TEST_F(Triggers, StaysComeInTheOrderPairsBeganAfterEndedPairsMakeRoom) {
+  Wall("Zone", {0, 0}, {2, 2}, true);
+  auto enter = [&](const char* name) {
+    Ball(name, {0, 0}, BodyType::Kinematic, true, 0.1f);
+    Frames(3);
+  };
+  enter("A");
+  enter("B");
+  enter("C");
+  world.FindByName("A")->GetTransform().SetPosition({10, 0, 0});  // A's pair ends
+  Frames(3);
+  enter("D");  // begins last, wherever A's pair was kept
+  ProbeOf(world.FindByName("Zone")).messages.clear();
+  Frames(1);
+
+  std::vector<std::string> stays;
+  for (const auto& m : ProbeOf(world.FindByName("Zone")).messages)
+    if (m.kind == "stay") stays.push_back(m.other);
+  EXPECT_EQ(stays, (std::vector<std::string>{"B", "C", "D"}));
+}
+
 }  // namespace
 }  // namespace ink
