@@ -26,6 +26,7 @@ class Build {
  public:
   Build(World& world, std::shared_ptr<const LoadPlan> plan, std::vector<GameObject*>& made)
       : world_(world), plan_(std::move(plan)), made_(made) {
+    registered_.reserve(plan_->objects);
     ctx_.file = plan_->file;
     ctx_.deferReference = [this](const std::string& id, std::function<void(GameObject*)> assign) {
       references_.push_back({id, where_, std::move(assign)});
@@ -44,7 +45,7 @@ class Build {
     if (!planned.early.empty()) throw LoadError(planned.early);
     GameObject* o = nullptr;
     if (planned.link) {
-      o = FromTemplate(*planned.link, parent, planned.path, depth, level);
+      o = FromTemplate(planned.link->path, &planned.link->plan, parent, planned.path, depth, level);
       if (!planned.name.empty()) o->SetName(planned.name);
     } else {
       o = world_.CreateObject(planned.name, parent);
@@ -57,8 +58,7 @@ class Build {
 
   // A template by its asset path, as a load's first object.
   GameObject* Instance(const std::string& templatePath, GameObject* parent) {
-    TemplateLink link{templatePath, {}};
-    return FromTemplate(link, parent, templatePath, 0, 0);
+    return FromTemplate(templatePath, nullptr, parent, templatePath, 0, 0);
   }
 
   void ResolveReferences() {
@@ -153,19 +153,20 @@ class Build {
     return true;
   }
 
-  GameObject* FromTemplate(const TemplateLink& link, GameObject* parent, const std::string& path, int depth,
-                           int level) {
+  // `memo` keeps the template's plan for the next instance made from the same place.
+  GameObject* FromTemplate(const std::string& templatePath, std::weak_ptr<const LoadPlan>* memo, GameObject* parent,
+                           const std::string& path, int depth, int level) {
     if (depth >= LoadPlans::kMaxTemplateDepth) Fail(path, "templates nest too deeply (a template that includes itself?)");
-    std::shared_ptr<const LoadPlan> plan = link.plan.lock();
+    std::shared_ptr<const LoadPlan> plan = memo ? memo->lock() : nullptr;
     if (!plan) {
       try {
-        std::shared_ptr<const Json> doc = Assets::Json(link.path);
+        std::shared_ptr<const Json> doc = Assets::Json(templatePath);
         plan = LoadPlans::Cached(*doc);
-        if (!plan) plan = LoadPlans::Template(doc, Assets::PathOf(link.path).string());
+        if (!plan) plan = LoadPlans::Template(doc, Assets::PathOf(templatePath).string());
       } catch (const LoadError& e) {
         Fail(path, std::string("template: ") + e.what());
       }
-      if (plan->complete && plan->failure.empty()) link.plan = plan;
+      if (memo && plan->complete && plan->failure.empty()) *memo = plan;
     }
     if (!plan->failure.empty()) throw LoadError(plan->failure);
     Build inner(world_, plan, made_);
@@ -222,7 +223,7 @@ void SceneLoader::LoadScene(World& world, const std::string& name) {
 GameObject* SceneLoader::Instantiate(World& world, const std::string& templatePath, GameObject* parent,
                                      std::optional<Vec3> position) {
   // The load's own "file" only names a template that cannot be read at all.
-  static const auto kNoPlan = std::make_shared<const LoadPlan>(LoadPlan{"(instantiate)", nullptr, {}, true, {}});
+  static const auto kNoPlan = std::make_shared<const LoadPlan>(LoadPlan{.file = "(instantiate)"});
   std::vector<GameObject*> made;
   Build build(world, kNoPlan, made);
   GameObject* instance = nullptr;

@@ -41,6 +41,7 @@ class Compiler {
   explicit Compiler(LoadPlan& plan) : plan_(plan) {}
 
   void Object(const Json& spec, const std::string& parentPath, int level, PlannedObject& out) {
+    ++plan_.objects;
     if (!spec.is_object()) {
       out.notAnObject = true;
       EarlyFail(out, parentPath, "an object entry must be a JSON object");

@@ -74,6 +74,7 @@ struct LoadPlan {
   std::shared_ptr<const Json> document;
   std::string failure;  // the whole document is refused (version, no "object"): the message
   bool complete = true; // false when a step fails: such a plan is never cached
+  std::size_t objects = 0;  // objects of this document (not of the templates it names)
   std::vector<PlannedObject> roots;  // a template has one
 };
 
