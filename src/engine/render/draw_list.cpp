@@ -1,15 +1,20 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace ink {
 
+namespace {
+// Flipping the sign bit maps ints onto unsigned numbers in the same order.
+std::uint64_t SortKey(int layer, int order) {
+  const auto biased = [](int v) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v) ^ 0x80000000u); };
+  return biased(layer) << 32 | biased(order);
+}
+}  // namespace
+
 DrawList::Item& DrawList::Push(int layer, int order, Kind kind) {
+  sorted_.push_back({SortKey(layer, order), static_cast<std::uint32_t>(items_.size())});
   Item& item = items_.emplace_back();
-  item.layer = layer;
-  item.order = order;
-  item.sequence = static_cast<std::uint32_t>(items_.size() - 1);
   item.kind = kind;
   return item;
 }
@@ -51,17 +56,12 @@ void DrawList::AddCustom(int layer, int order, Custom draw) {
 }
 
 void DrawList::Draw(VectorRenderer& renderer) {
-  sorted_.resize(items_.size());
-  std::iota(sorted_.begin(), sorted_.end(), 0u);
-  // The sequence number breaks ties, which makes the order stable without stable_sort's buffer.
-  std::sort(sorted_.begin(), sorted_.end(), [this](std::uint32_t x, std::uint32_t y) {
-    const Item &a = items_[x], &b = items_[y];
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    return a.sequence < b.sequence;
-  });
-  for (std::uint32_t i : sorted_) {
-    const Item& item = items_[i];
+  // The index breaks ties, which makes the order stable without stable_sort's buffer; a list
+  // submitted in order skips the sort.
+  const auto before = [](const SortEntry& x, const SortEntry& y) { return x.key != y.key ? x.key < y.key : x.index < y.index; };
+  if (!std::is_sorted(sorted_.begin(), sorted_.end(), before)) std::sort(sorted_.begin(), sorted_.end(), before);
+  for (const SortEntry& entry : sorted_) {
+    const Item& item = items_[entry.index];
     switch (item.kind) {
       case Kind::Sprite: renderer.DrawSprite(*item.mesh, item.transform, item.color); break;
       case Kind::Line: renderer.DrawLine(item.a, item.b, item.size, item.color, item.cap); break;
@@ -75,6 +75,7 @@ void DrawList::Draw(VectorRenderer& renderer) {
 
 void DrawList::Clear() {
   items_.clear();
+  sorted_.clear();
   customs_.clear();
 }
 

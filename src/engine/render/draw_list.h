@@ -32,8 +32,6 @@ class DrawList {
  private:
   enum class Kind : std::uint8_t { Sprite, Line, Circle, Rect, Custom };
   struct Item {
-    int layer, order;
-    std::uint32_t sequence;
     Kind kind;
     LineCap cap;
     const SpriteMesh* mesh;
@@ -47,7 +45,13 @@ class DrawList {
 
   std::vector<Item> items_;
   std::vector<Custom> customs_;
-  std::vector<std::uint32_t> sorted_;
+  // Layer and order folded into one key that compares as the pair does; the item's index (its
+  // submission order) breaks ties.
+  struct SortEntry {
+    std::uint64_t key;
+    std::uint32_t index;
+  };
+  std::vector<SortEntry> sorted_;
 };
 
 }  // namespace ink

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/vector_sprite.h"
 
@@ -18,8 +19,9 @@ class SpriteLibrary {
   // Throws LoadError for a name that would leave the root (see Assets::Resolve).
   std::filesystem::path PathOf(const std::string& name) const;
   // Null (after logging why) when the file is missing or malformed or the name may not be used; a
-  // failure is remembered, so the log names it once.
-  std::shared_ptr<const SpriteMesh> Get(const std::string& name, std::string* error = nullptr);
+  // failure is remembered, so the log names it once. A name already asked for costs a lookup and
+  // no allocation, so a panel may ask every frame.
+  std::shared_ptr<const SpriteMesh> Get(std::string_view name, std::string* error = nullptr);
 
  private:
   struct Entry {

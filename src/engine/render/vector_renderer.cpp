@@ -1,5 +1,7 @@
 #include "engine/render/vector_renderer.h"
 
+#include "engine/render/shape_runs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -15,6 +17,8 @@ constexpr float kPiecePixels = 24.0f;
 SDL_Color ToSdl(Color c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
 
 std::uint8_t Multiply(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
+
+SDL_Color TintedBy(SDL_Color c, SDL_Color t) { return {Multiply(c.r, t.r), Multiply(c.g, t.g), Multiply(c.b, t.b), Multiply(c.a, t.a)}; }
 
 Vec2 Pos(const SDL_Vertex& v) { return {v.position.x, v.position.y}; }
 
@@ -106,19 +110,24 @@ void VectorRenderer::EmitTriangles(const int* idx, std::size_t count, int base, 
 void VectorRenderer::EmitFringe(const std::uint32_t* loop, std::size_t n, int base, float orientation) {
   if (feather_ <= 0 || n < 3) return;
   Mode(true);
-  const int outer = static_cast<int>(vertices_.size());
+  const std::size_t outer = vertices_.size();
+  vertices_.resize(outer + n);
+  SDL_Vertex* v = vertices_.data();
+  const SDL_Vertex* in = v + base;
+  auto at = [&](std::size_t i) { return Pos(in[loop[i]]); };
+  // Each edge's normal is worked out once and serves the vertices at both its ends.
+  const Vec2 closing = FringeEdgeNormal(at(0) - at(n - 1), orientation);
+  Vec2 before = closing;
   for (std::size_t i = 0; i < n; ++i) {
-    const int here = static_cast<int>(loop[i]) + base;
-    const Vec2 p = Pos(vertices_[here]);
-    const Vec2 before = Pos(vertices_[static_cast<int>(loop[(i + n - 1) % n]) + base]);
-    const Vec2 after = Pos(vertices_[static_cast<int>(loop[(i + 1) % n]) + base]);
-    const Vec2 offset = FringeOffset(before, p, after, feather_, orientation);
-    SDL_Vertex v = vertices_[here];
-    v.position = {p.x + offset.x, p.y + offset.y};
-    v.color.a = 0;
-    vertices_.push_back(v);
+    const Vec2 after = i + 1 < n ? FringeEdgeNormal(at(i + 1) - at(i), orientation) : closing;
+    const Vec2 offset = FringeOffsetBetween(before, after, feather_);
+    SDL_Vertex& o = v[outer + i];
+    o = in[loop[i]];
+    o.position = {o.position.x + offset.x, o.position.y + offset.y};
+    o.color.a = 0;
+    before = after;
   }
-  FringeStrip(loop, n, base, outer);
+  FringeStrip(loop, n, base, static_cast<int>(outer));
 }
 
 void VectorRenderer::EmitFringe(const std::uint32_t* loop, const Vec2* offsets, std::size_t n, int base, const Affine2& turn) {
@@ -139,14 +148,7 @@ void VectorRenderer::EmitFringe(const std::uint32_t* loop, const Vec2* offsets, 
 void VectorRenderer::FringeStrip(const std::uint32_t* loop, std::size_t n, int base, int outer) {
   const std::size_t first = indices_.size();
   indices_.resize(first + 6 * n);
-  int* out = indices_.data() + first;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t j = (i + 1) % n;
-    const int a = static_cast<int>(loop[i]) + base, b = static_cast<int>(loop[j]) + base;
-    const int oa = outer + static_cast<int>(i), ob = outer + static_cast<int>(j);
-    const int quad[6] = {a, b, ob, a, ob, oa};
-    out = std::copy(quad, quad + 6, out);
-  }
+  WriteFringeStrip(indices_.data() + first, loop, n, base, outer);
 }
 
 void VectorRenderer::EmitConvex(std::span<const Vec2> pts, SDL_Color color) {
@@ -162,12 +164,17 @@ void VectorRenderer::EmitConvex(std::span<const Vec2> pts, SDL_Color color) {
   if (area2 == 0) return;
   centre = centre / static_cast<float>(n);
   const int base = static_cast<int>(vertices_.size());
-  vertices_.push_back({{centre.x, centre.y}, color, {0, 0}});
-  for (Vec2 p : pts) vertices_.push_back({{p.x, p.y}, color, {0, 0}});
+  vertices_.resize(vertices_.size() + 1 + n);
+  SDL_Vertex* out = vertices_.data() + base;
+  *out++ = {{centre.x, centre.y}, color, {0, 0}};
+  for (Vec2 p : pts) *out++ = {{p.x, p.y}, color, {0, 0}};
   // A fan about the centre: a quad becomes four triangles, never a rectangle pair.
-  scratchFan_.clear();
-  for (std::size_t i = 0; i < n; ++i)
-    scratchFan_.insert(scratchFan_.end(), {0, 1 + static_cast<int>(i), 1 + static_cast<int>((i + 1) % n)});
+  scratchFan_.resize(3 * n);
+  for (std::size_t i = 0; i < n; ++i) {
+    scratchFan_[3 * i] = 0;
+    scratchFan_[3 * i + 1] = 1 + static_cast<int>(i);
+    scratchFan_[3 * i + 2] = i + 1 < n ? 2 + static_cast<int>(i) : 1;
+  }
   EmitTriangles(scratchFan_.data(), scratchFan_.size(), base, color.a == 255);
   scratchLoop_.resize(n);
   std::iota(scratchLoop_.begin(), scratchLoop_.end(), 1u);
@@ -195,12 +202,22 @@ void VectorRenderer::DrawSprite(const SpriteMesh& mesh, const Affine2& spriteToW
   const int base = static_cast<int>(vertices_.size());
   vertices_.resize(vertices_.size() + mesh.vertices.size());
   SDL_Vertex* out = vertices_.data() + base;
-  for (const SDL_Vertex& v : mesh.vertices) {
-    *out = v;
-    const Vec2 p = m.Apply({v.position.x, v.position.y});
-    out->position = {p.x, p.y};
-    if (tinted) out->color = {Multiply(v.color.r, t.r), Multiply(v.color.g, t.g), Multiply(v.color.b, t.b), Multiply(v.color.a, t.a)};
-    ++out;
+  if (!tinted) {
+    for (const SDL_Vertex& v : mesh.vertices) {
+      const Vec2 p = m.Apply({v.position.x, v.position.y});
+      *out++ = {{p.x, p.y}, v.color, v.tex_coord};
+    }
+  } else {
+    // Shapes are runs of vertices of one colour: tint a colour once per run, not per vertex.
+    SDL_Color from = mesh.vertices.front().color, to = TintedBy(from, t);
+    for (const SDL_Vertex& v : mesh.vertices) {
+      if (!SameColour(v.color, from)) {
+        from = v.color;
+        to = TintedBy(from, t);
+      }
+      const Vec2 p = m.Apply({v.position.x, v.position.y});
+      *out++ = {{p.x, p.y}, to, v.tex_coord};
+    }
   }
   const float orientation = det > 0 ? 1.0f : -1.0f;
   // Through a rotation, mirror and uniform scale the mesh's own fringe offsets only need turning
@@ -210,23 +227,12 @@ void VectorRenderer::DrawSprite(const SpriteMesh& mesh, const Affine2& spriteToW
                        std::fabs(m.a * m.c + m.b * m.d) <= 1e-4f * k * k &&
                        std::fabs(m.a * m.a + m.b * m.b - m.c * m.c - m.d * m.d) <= 1e-4f * k * k;
   const Affine2 turn{m.a * feather_ / k, m.b * feather_ / k, m.c * feather_ / k, m.d * feather_ / k, 0, 0};
-  // Every vertex of a shape has the shape's colour.
+  if (similar && !tinted && feather_ > 0 && !softwareSeams_ && mesh.plan.Fits(mesh)) {
+    AppendPlanned(mesh, base, turn);
+    return;
+  }
   auto colourOf = [&](const MeshShape& s) { return vertices_[mesh.indices[s.firstIndex] + base].color; };
-  auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
-  const std::size_t count = mesh.shapes.size();
-  for (std::size_t first = 0; first < count;) {
-    const MeshShape& head = mesh.shapes[first];
-    // An invisible shape is skipped whole (its fringe would be a uniform, rectangle-prone strip).
-    if (head.indexCount == 0 || colourOf(head).a == 0) {
-      ++first;
-      continue;
-    }
-    // A run of opaque shapes of one colour draws its insides first and its fringes after: a fringe
-    // over a neighbour of the same colour changes nothing, and the insides can skip blending.
-    const SDL_Color colour = colourOf(head);
-    const bool opaque = colour.a == 255;
-    std::size_t end = first + 1;
-    while (opaque && end < count && mesh.shapes[end].indexCount > 0 && same(colourOf(mesh.shapes[end]), colour)) ++end;
+  ForEachShapeRun(mesh, colourOf, [&](std::size_t first, std::size_t end, bool opaque) {
     for (std::size_t k = first; k < end; ++k)
       EmitTriangles(mesh.indices.data() + mesh.shapes[k].firstIndex, mesh.shapes[k].indexCount, base, opaque);
     for (std::size_t k = first; k < end; ++k) {
@@ -240,8 +246,29 @@ void VectorRenderer::DrawSprite(const SpriteMesh& mesh, const Affine2& spriteToW
         }
       }
     }
-    first = end;
+  });
+}
+
+void VectorRenderer::AppendPlanned(const SpriteMesh& mesh, int base, const Affine2& turn) {
+  const MeshDrawPlan& plan = mesh.plan;
+  const std::size_t fringeCount = plan.fringeFrom.size();
+  vertices_.resize(vertices_.size() + fringeCount);
+  const SDL_Vertex* in = vertices_.data() + base;
+  SDL_Vertex* out = vertices_.data() + base + mesh.vertices.size();
+  for (std::size_t i = 0; i < fringeCount; ++i) {
+    const std::uint32_t from = plan.fringeFrom[i];
+    SDL_Vertex v = in[mesh.loopVertices[from]];
+    const Vec2 offset = turn.ApplyVector(mesh.fringe[from]);
+    v.position = {v.position.x + offset.x, v.position.y + offset.y};
+    v.color.a = 0;
+    out[i] = v;
   }
+  const std::size_t first = indices_.size();
+  indices_.resize(first + plan.indices.size());
+  std::transform(plan.indices.begin(), plan.indices.end(), indices_.begin() + static_cast<std::ptrdiff_t>(first),
+                 [base](int i) { return i + base; });
+  for (const MeshDrawPlan::ModeChange& change : plan.modes)
+    if (runs_.empty() || runs_.back().blend != change.blend) runs_.push_back({first + change.index, change.blend});
 }
 
 void VectorRenderer::DrawLine(Vec2 from, Vec2 to, float width, Color color, LineCap cap) {
@@ -293,19 +320,27 @@ void VectorRenderer::EmitStrip(Vec2 start, Vec2 end, Vec2 normal, SDL_Color colo
   if (color.a == 0) return;
   const int pieces = std::clamp(static_cast<int>(std::ceil(Vec2::Distance(start, end) / kPiecePixels)), 1, 256);
   const int base = static_cast<int>(vertices_.size());
+  const int left = pieces + 1;  // the second side's first vertex
+  vertices_.resize(vertices_.size() + 2 * static_cast<std::size_t>(left));
+  SDL_Vertex* out = vertices_.data() + base;
   for (int side = 0; side < 2; ++side)
     for (int i = 0; i <= pieces; ++i) {
       const Vec2 p = start + (end - start) * (static_cast<float>(i) / static_cast<float>(pieces)) + normal * (side ? 1.0f : -1.0f);
-      vertices_.push_back({{p.x, p.y}, color, {0, 0}});
+      *out++ = {{p.x, p.y}, color, {0, 0}};
     }
-  const int left = pieces + 1;  // the second side's first vertex
-  scratchFan_.clear();
-  for (int i = 0; i < pieces; ++i)
-    scratchFan_.insert(scratchFan_.end(), {i, i + 1, left + i + 1, i, left + i + 1, left + i});
+  scratchFan_.resize(6 * static_cast<std::size_t>(pieces));
+  for (int i = 0, *fan = scratchFan_.data(); i < pieces; ++i, fan += 6) {
+    fan[0] = i;
+    fan[1] = i + 1;
+    fan[2] = left + i + 1;
+    fan[3] = i;
+    fan[4] = left + i + 1;
+    fan[5] = left + i;
+  }
   EmitTriangles(scratchFan_.data(), scratchFan_.size(), base, color.a == 255);
-  scratchLoop_.clear();
-  for (int i = 0; i <= pieces; ++i) scratchLoop_.push_back(static_cast<std::uint32_t>(i));
-  for (int i = pieces; i >= 0; --i) scratchLoop_.push_back(static_cast<std::uint32_t>(left + i));
+  scratchLoop_.resize(2 * static_cast<std::size_t>(left));
+  for (int i = 0; i <= pieces; ++i) scratchLoop_[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i);
+  for (int i = pieces; i >= 0; --i) scratchLoop_[static_cast<std::size_t>(left + pieces - i)] = static_cast<std::uint32_t>(left + i);
   // The first side runs along start + (-normal): the strip is on its left when normal is its left.
   const float orientation = Vec2::Cross(end - start, normal) > 0 ? 1.0f : -1.0f;
   EmitFringe(scratchLoop_.data(), scratchLoop_.size(), base, orientation);
@@ -324,12 +359,24 @@ void VectorRenderer::DrawCircle(Vec2 centre, float radius, Color color) {
   BeginDraw();
   // Chords stay within a quarter pixel of the true circle.
   const int segments = radiusPx > 0.25f ? std::clamp(static_cast<int>(std::ceil(kPi / std::acos(1.0f - 0.25f / std::max(radiusPx, 0.26f)))), 8, 128) : 8;
-  scratchPoints_.clear();
-  for (int k = 0; k < segments; ++k) {
-    const float t = 2 * kPi * static_cast<float>(k) / static_cast<float>(segments);
-    scratchPoints_.push_back(view_.Apply(centre + Vec2{std::cos(t), std::sin(t)} * radius));
-  }
+  const std::vector<Vec2>& unit = UnitCircle(segments);
+  scratchPoints_.resize(unit.size());
+  for (std::size_t k = 0; k < unit.size(); ++k) scratchPoints_[k] = view_.Apply(centre + unit[k] * radius);
   EmitConvex(scratchPoints_, ToSdl(color));
+}
+
+const std::vector<Vec2>& VectorRenderer::UnitCircle(int segments) {
+  const auto n = static_cast<std::size_t>(segments);
+  if (unitCircles_.size() <= n) unitCircles_.resize(n + 1);
+  std::vector<Vec2>& unit = unitCircles_[n];
+  if (unit.empty()) {
+    unit.reserve(n);
+    for (int k = 0; k < segments; ++k) {
+      const float t = 2 * kPi * static_cast<float>(k) / static_cast<float>(segments);
+      unit.push_back({std::cos(t), std::sin(t)});
+    }
+  }
+  return unit;
 }
 
 void VectorRenderer::FillRect(Vec2 min, Vec2 max, Color color) {

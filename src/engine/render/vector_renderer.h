@@ -17,6 +17,7 @@
 #include "engine/base/math.h"
 #include "engine/render/affine.h"
 #include "engine/render/camera2d.h"
+#include "engine/render/default_init_allocator.h"
 #include "engine/render/vector_sprite.h"
 
 namespace ink {
@@ -55,6 +56,14 @@ class VectorRenderer {
   // benchmark measures our side of a frame, up to the hand-over.
   void SetDrawing(bool drawing) { drawing_ = drawing; }
 
+  // Whether a uniform triangle pair forming an axis-aligned rectangle gets a corner of its own:
+  // SDL's software renderer fills such pairs as integer rectangles, which leaves seams. Chosen
+  // from the renderer; a test sets it to see what the other renderers are handed.
+  void SetRectangleSeamGuard(bool on) { softwareSeams_ = on; }
+  // The batch not yet flushed.
+  std::span<const SDL_Vertex> PendingVertices() const { return {vertices_.data(), vertices_.size()}; }
+  std::span<const int> PendingIndices() const { return {indices_.data(), indices_.size()}; }
+
   struct Stats {
     std::size_t triangles = 0, vertices = 0, batches = 0;  // batches: SDL_RenderGeometry calls
   };
@@ -80,6 +89,9 @@ class VectorRenderer {
   void EmitConvex(std::span<const Vec2> screenPoints, SDL_Color color);
   // A straight band from start to end, `normal` (half its width) to each side, in short pieces.
   void EmitStrip(Vec2 start, Vec2 end, Vec2 normal, SDL_Color color);
+  const std::vector<Vec2>& UnitCircle(int segments);
+  // The fringe and triangles of a mesh whose vertices are in place from `base`, from its plan.
+  void AppendPlanned(const SpriteMesh& mesh, int base, const Affine2& turn);
 
   SDL_Renderer* renderer_;
   bool drawing_ = true;
@@ -88,8 +100,9 @@ class VectorRenderer {
   float pixelsPerUnit_ = 1;
   float feather_ = 1;
   std::optional<Cull> cull_;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
+  // Every element is written right after the buffer grows, so growing does not zero them.
+  UnzeroedVector<SDL_Vertex> vertices_;
+  UnzeroedVector<int> indices_;
   struct Run {
     std::size_t begin;  // first index
     bool blend;
@@ -98,6 +111,8 @@ class VectorRenderer {
   std::vector<std::uint32_t> scratchLoop_;
   std::vector<int> scratchFan_;
   std::vector<Vec2> scratchPoints_;
+  // The unit circle's points for each segment count a circle has been drawn with (index: count).
+  std::vector<std::vector<Vec2>> unitCircles_;
   Stats stats_;
 };
 

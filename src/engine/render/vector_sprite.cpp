@@ -33,22 +33,12 @@ SpriteMesh TessellateSprite(const VectorSprite& sprite, float tolerance) {
       };
       mesh.fringe.push_back(FringeOffset(at(i + loop.count - 1), at(i), at(i + 1), 1.0f, 1.0f));
     }
+  mesh.plan = PlanMeshDraw(mesh);
   return mesh;
 }
 
 Vec2 FringeOffset(Vec2 before, Vec2 here, Vec2 after, float width, float orientation) {
-  auto outward = [orientation](Vec2 e) {
-    const float len = e.Length();
-    return len > 1e-6f ? Vec2{e.y, -e.x} * (orientation / len) : Vec2{};
-  };
-  Vec2 n1 = outward(here - before), n2 = outward(after - here);
-  if (n1 == Vec2{}) n1 = n2;
-  if (n2 == Vec2{}) n2 = n1;
-  const Vec2 sum = n1 + n2;
-  const float len = sum.Length();
-  if (!(len > 1e-3f)) return n1 * width;
-  const Vec2 m = sum / len;
-  return m * (width / std::max(Vec2::Dot(m, n1), 1.0f / kMaxFringeMiter));
+  return FringeOffsetBetween(FringeEdgeNormal(here - before, orientation), FringeEdgeNormal(after - here, orientation), width);
 }
 
 }  // namespace ink

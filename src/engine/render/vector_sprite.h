@@ -20,6 +20,7 @@
 // "miter"), caps: "butt" | "round" | "square" (default "butt"); angles in degrees, counter-clockwise.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/mesh_draw_plan.h"
 
 namespace ink {
 
@@ -79,6 +81,8 @@ struct SpriteMesh {
   std::vector<MeshShape> shapes;
   Vec2 boundsMin, boundsMax;  // of the geometry, relative to the pivot
   Vec2 size;                  // native size
+  // Made with the mesh; a mesh put together by hand, or changed after, draws without it.
+  MeshDrawPlan plan;
 
   std::size_t TriangleCount() const { return indices.size() / 3; }
 };
@@ -93,6 +97,22 @@ SpriteMesh TessellateSprite(const VectorSprite& sprite, float tolerance = 0);
 // is +1, its left when -1); sharp corners are cut to kMaxFringeMiter widths.
 inline constexpr float kMaxFringeMiter = 4.0f;
 Vec2 FringeOffset(Vec2 before, Vec2 here, Vec2 after, float width, float orientation);
+// FringeOffset in two halves, so that a loop works out each edge's normal once: the unit normal
+// of an edge on the side away from the shape (zero for an edge of no length), and the offset at
+// the vertex between an edge of normal `n1` and the next edge of normal `n2`.
+inline Vec2 FringeEdgeNormal(Vec2 edge, float orientation) {
+  const float len = edge.Length();
+  return len > 1e-6f ? Vec2{edge.y, -edge.x} * (orientation / len) : Vec2{};
+}
+inline Vec2 FringeOffsetBetween(Vec2 n1, Vec2 n2, float width) {
+  if (n1 == Vec2{}) n1 = n2;
+  if (n2 == Vec2{}) n2 = n1;
+  const Vec2 sum = n1 + n2;
+  const float len = sum.Length();
+  if (!(len > 1e-3f)) return n1 * width;
+  const Vec2 m = sum / len;
+  return m * (width / std::max(Vec2::Dot(m, n1), 1.0f / kMaxFringeMiter));
+}
 
 // Parsing: nothing on failure, after logging an error that names `source` and the shape; the
 // same text goes to `error` when given.

@@ -72,8 +72,9 @@ void TextRenderer::ReleaseTextures() {
   index_.clear();
 }
 
-TextRenderer::Key TextRenderer::MakeKey(SDL_Renderer* renderer, std::string_view utf8, const TextStyle& style, float maxWidth) {
-  Key key;
+const TextRenderer::Key& TextRenderer::Probe(SDL_Renderer* renderer, std::string_view utf8, const TextStyle& style, float maxWidth) {
+  // Filled in place, every field: its strings keep their buffers, so a hit allocates nothing.
+  Key& key = probe_;
   key.renderer = renderer;
   key.language = style.language;
   key.kind = static_cast<int>(style.kind);
@@ -84,6 +85,7 @@ TextRenderer::Key TextRenderer::MakeKey(SDL_Renderer* renderer, std::string_view
   key.wrap = style.wrap && maxWidth > 0;
   key.wrapWidth = key.wrap ? static_cast<int>(std::floor(maxWidth)) : 0;
   key.lineSpacing = style.lineSpacing;
+  key.bakedColor = 0;
   if (renderer && style.kind == FontKind::Rich && HasColorTag(utf8))
     key.bakedColor = 0x1000000u | (static_cast<std::uint32_t>(style.color.R8()) << 16) |
                      (static_cast<std::uint32_t>(style.color.G8()) << 8) | style.color.B8();
@@ -91,14 +93,14 @@ TextRenderer::Key TextRenderer::MakeKey(SDL_Renderer* renderer, std::string_view
   return key;
 }
 
-TextRenderer::Entry& TextRenderer::Find(Key key, std::string_view utf8, const TextStyle& style) {
+TextRenderer::Entry& TextRenderer::Find(const Key& key, std::string_view utf8, const TextStyle& style) {
   if (auto it = index_.find(key); it != index_.end()) {
     entries_.splice(entries_.begin(), entries_, it->second);
     return *it->second;
   }
   const float maxWidth = key.wrap ? static_cast<float>(key.wrapWidth) : 0;
   entries_.push_front(Entry{key, LayoutText(fonts_, utf8, style, maxWidth), nullptr});
-  index_.emplace(std::move(key), entries_.begin());
+  index_.emplace(key, entries_.begin());
   while (entries_.size() > capacity_) {
     Entry& old = entries_.back();
     if (old.texture) SDL_DestroyTexture(old.texture);
@@ -147,7 +149,7 @@ SDL_Texture* TextRenderer::MakeTexture(SDL_Renderer* renderer, const TextLayout&
 
 void TextRenderer::Draw(SDL_Renderer* renderer, std::string_view utf8, const SDL_FRect& rect, const TextStyle& style) {
   if (!renderer || utf8.empty() || style.color.a <= 0) return;
-  Entry& entry = Find(MakeKey(renderer, utf8, style, style.wrap ? rect.w : 0), utf8, style);
+  Entry& entry = Find(Probe(renderer, utf8, style, style.wrap ? rect.w : 0), utf8, style);
   if (!entry.texture) {
     if (entry.layout.width <= 0 || entry.layout.height <= 0) return;
     entry.texture = MakeTexture(renderer, entry.layout, style);
@@ -173,7 +175,7 @@ Vec2 TextRenderer::Measure(std::string_view utf8, const TextStyle& style, float 
 }
 
 const TextLayout& TextRenderer::Layout(std::string_view utf8, const TextStyle& style, float maxWidth) {
-  return Find(MakeKey(nullptr, utf8, style, style.wrap ? maxWidth : 0), utf8, style).layout;
+  return Find(Probe(nullptr, utf8, style, style.wrap ? maxWidth : 0), utf8, style).layout;
 }
 
 }  // namespace ink

@@ -70,15 +70,17 @@ class TextRenderer {
     SDL_Texture* texture = nullptr;
   };
 
-  Entry& Find(Key key, std::string_view utf8, const TextStyle& style);
+  Entry& Find(const Key& key, std::string_view utf8, const TextStyle& style);
   SDL_Texture* MakeTexture(SDL_Renderer* renderer, const TextLayout& layout, const TextStyle& style);
-  static Key MakeKey(SDL_Renderer* renderer, std::string_view utf8, const TextStyle& style, float maxWidth);
+  // The key of a block, in probe_ (valid until the next call).
+  const Key& Probe(SDL_Renderer* renderer, std::string_view utf8, const TextStyle& style, float maxWidth);
 
   FontRegistry& fonts_;
   std::size_t capacity_;
   std::list<Entry> entries_;  // most recently used first
   std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
   std::size_t texturesMade_ = 0;
+  Key probe_;
 };
 
 }  // namespace ink

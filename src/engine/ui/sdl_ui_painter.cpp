@@ -26,7 +26,7 @@ void SdlUiPainter::FillTriangles(std::span<const Vec2> points, Color color) {
 
 void SdlUiPainter::DrawSprite(std::string_view sprite, const UiLayout& layout, Color tint) {
   if (!sprites_) return;
-  auto mesh = sprites_->Get(std::string(sprite));
+  const auto mesh = sprites_->Get(sprite);
   if (!mesh) return;
   const Vec2 from = mesh->boundsMax - mesh->boundsMin, to = layout.Size();
   if (from.x <= 0 || from.y <= 0) return;

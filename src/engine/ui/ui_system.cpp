@@ -136,7 +136,8 @@ void UiSystem::DrawAll() {
 void UiSystem::Draw(Canvas& canvas) {
   const UiNodes& nodes = canvas.Nodes();
   const float scale = canvas.ScaleFactor(screen_);
-  std::vector<int> open;  // clipping nodes whose descendants are being drawn
+  std::vector<int>& open = openClips_;  // clipping nodes whose descendants are being drawn
+  open.clear();
   for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
     while (!open.empty() && i >= nodes[static_cast<std::size_t>(open.back())].end) {
       painter_->PopClip();

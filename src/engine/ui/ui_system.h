@@ -74,6 +74,7 @@ class UiSystem final : public WorldSystem {
   Fallback fallback_;
   std::map<int, Pointer> pointers_;
   std::vector<Overlay> overlays_;
+  std::vector<int> openClips_;  // Draw's, kept so that a frame allocates nothing for it
 };
 
 }  // namespace ink

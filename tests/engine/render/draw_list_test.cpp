@@ -1,6 +1,7 @@
 // Draw order: sorting layer, then order in layer, then submission.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -37,12 +38,15 @@ TEST_P(DrawOrderTest, TopmostIsTheLastAfterSorting) {
 }
 
 constexpr Color kR{1, 0, 0, 1}, kG{0, 1, 0, 1}, kB{0, 0, 1, 1};
+constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
 INSTANTIATE_TEST_SUITE_P(
     Orders, DrawOrderTest,
     ::testing::Values(OrderCase{"LaterSubmissionWinsATie", {{0, 0, kR}, {0, 0, kG}, {0, 0, kB}}, {0, 0, 255}},
                       OrderCase{"HigherOrderWinsInALayer", {{0, 5, kR}, {0, 1, kG}, {0, -3, kB}}, {255, 0, 0}},
                       OrderCase{"LayerBeatsOrder", {{1, -100, kR}, {0, 100, kG}, {0, 50, kB}}, {255, 0, 0}},
                       OrderCase{"NegativeLayersGoBehind", {{-1, 0, kR}, {0, 0, kG}, {-2, 9, kB}}, {0, 255, 0}},
+                      OrderCase{"ExtremeLayersAndOrdersKeepTheirPlace",
+                                {{0, kMax, kR}, {kMin, kMax, kB}, {0, kMin, kG}, {-1, kMax, kB}}, {255, 0, 0}},
                       OrderCase{"TieInLayerAndOrderKeepsSubmission", {{2, 1, kB}, {3, 0, kR}, {2, 1, kG}, {3, 0, kB}, {1, 7, kR}},
                                 {0, 0, 255}}),
     [](const auto& info) { return std::string(info.param.name); });
