@@ -87,17 +87,22 @@ class BodyMirror {
     mirror_.SetContactFilter(game.GetContactManager().m_contactFilter);
   }
 
-  // Adds copies of new bodies and drops copies of bodies that are gone (untimed).
+  // Adds copies of new bodies and drops copies of bodies that are gone (untimed). The copies are
+  // kept in the game's body order, so the timed loop walks memory as the physics system does.
   void Sync() {
     std::unordered_map<const b2Body*, b2Body*> kept;
+    order_.clear();
     for (b2Body* b = game_.GetBodyList(); b; b = b->GetNext()) {
       auto it = copies_.find(b);
+      b2Body* copy = nullptr;
       if (it != copies_.end() && Same(*b, *it->second)) {
-        kept.emplace(b, it->second);
+        copy = it->second;
         copies_.erase(it);
       } else {
-        kept.emplace(b, Copy(*b));
+        copy = Copy(*b);
       }
+      kept.emplace(b, copy);
+      order_.emplace_back(b, copy);
     }
     for (auto& [original, copy] : copies_) mirror_.DestroyBody(copy);
     copies_.swap(kept);
@@ -106,7 +111,7 @@ class BodyMirror {
   // Moves every copy to where its original is now, as the physics system moves bodies to their
   // transforms, and steps (timed).
   void MoveAndStep(float dt) {
-    for (auto& [original, copy] : copies_) {
+    for (auto& [original, copy] : order_) {
       copy->SetTransform(original->GetPosition(), original->GetAngle());
       copy->SetLinearVelocity(original->GetLinearVelocity());
     }
@@ -149,6 +154,7 @@ class BodyMirror {
   b2World& game_;
   b2World mirror_;
   std::unordered_map<const b2Body*, b2Body*> copies_;
+  std::vector<std::pair<const b2Body*, b2Body*>> order_;
 };
 
 struct Tally {

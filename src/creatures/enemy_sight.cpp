@@ -34,11 +34,21 @@ std::shared_ptr<WeaponSO> DrawWeapon(const Creature& creature) {
   return (*weapons)[static_cast<std::size_t>(ink::Random::Range(0, static_cast<int>(weapons->size())))];
 }
 
+Creature* SightArea::Seer() {
+  if (!seer_ || seerParent_ != Owner().Parent()) {
+    seer_ = Owner().GetComponentInParent<Creature>();
+    seerParent_ = Owner().Parent();
+  }
+  return seer_.Get();
+}
+
 void SightArea::OnTriggerStay2D(ink::Collider2D& other) {
-  if (auto* owner = Owner().GetComponentInParent<Creature>()) owner->OnTriggerStay2D(other);
+  if (Creature* owner = Seer()) owner->OnTriggerStay2D(other);
 }
 
 void SightArea::OnTriggerExit2D(ink::Collider2D& other) {
+  // Not the kept one: an exit may come while the creature is being torn down, when the lookup
+  // already passes over it.
   if (auto* owner = Owner().GetComponentInParent<Creature>()) owner->OnTriggerExit2D(other);
 }
 

@@ -44,6 +44,13 @@ class SightArea : public ink::Component {
   static void Describe(ink::TypeBuilder<SightArea>&) {}
   void OnTriggerStay2D(ink::Collider2D& other) override;
   void OnTriggerExit2D(ink::Collider2D& other) override;
+
+ private:
+  // Who sees, kept between the stays of every fixed step; looked up again once the area moves to
+  // another parent or the creature is gone.
+  Creature* Seer();
+  ink::Ref<Creature> seer_;
+  const ink::GameObject* seerParent_ = nullptr;
 };
 
 // The counters set from the configuration: armour, then health.

@@ -7,6 +7,7 @@
 #include "battle/level.h"
 #include "creatures/player.h"
 #include "engine/input/input.h"
+#include "engine/input/input_system.h"
 #include "engine/object/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_router.h"
@@ -17,20 +18,21 @@ namespace inkfront {
 
 namespace {
 using ink::Input;
+using ink::InputSystem;
 using ink::Key;
 
 // A left click the screen's widgets took (a button, a fire area) is theirs, not a shot.
-bool ClickOnWidgets() {
+bool ClickOnWidgets(const InputSystem& input) {
   ink::World* world = ink::World::Current();
-  return world && Input::GetMouseButtonDown(ink::kMouseLeft) &&
+  return world && input.GetMouseButtonDown(ink::kMouseLeft) &&
          ink::UiSystem::Of(*world).Captured(ink::PointerRouter::kMousePointer);
 }
 
-bool Pressed(const char* action, Key playerShortcut) {
-  return Input::GetActionDown(action) && !Input::GetKeyDown(playerShortcut);
+bool Pressed(const InputSystem& input, const char* action, Key playerShortcut) {
+  return input.GetActionDown(action) && !input.GetKeyDown(playerShortcut);
 }
-bool Released(const char* action, Key playerShortcut) {
-  return Input::GetActionUp(action) && !Input::GetKeyUp(playerShortcut);
+bool Released(const InputSystem& input, const char* action, Key playerShortcut) {
+  return input.GetActionUp(action) && !input.GetKeyUp(playerShortcut);
 }
 }  // namespace
 
@@ -51,12 +53,20 @@ void InputManager::ShowTouchControls(bool shown) {
 void InputManager::ReadDeviceActions() {
   // A paused battle takes no orders: the keys wait for the pause panel to close.
   if (bound_.empty() || (Level::Instance && Level::Instance->IsPause)) return;
-  const bool fireLeftDown = Input::GetActionDown("FireLeft") && !ClickOnWidgets(), fireLeftUp = Input::GetActionUp("FireLeft");
-  const bool fireRightDown = Input::GetActionDown("FireRight"), fireRightUp = Input::GetActionUp("FireRight");
-  const bool runDown = Pressed("Run", Key::LeftShift), runUp = Released("Run", Key::LeftShift);
-  const bool jumpDown = Pressed("Jump", Key::Space), reloadDown = Pressed("Reload", Key::R);
-  const bool heal = Input::GetActionDown("Heal"), grenade = Input::GetActionDown("Grenade");
-  const bool swap = Input::GetActionDown("SwapWeapon"), pickUp = Input::GetActionDown("PickUp");
+  const InputSystem* found = Input::System();
+  if (!found) return;
+  const InputSystem& input = *found;
+  const bool fireLeftDown = input.GetActionDown("FireLeft") && !ClickOnWidgets(input);
+  const bool fireLeftUp = input.GetActionUp("FireLeft");
+  const bool fireRightDown = input.GetActionDown("FireRight"), fireRightUp = input.GetActionUp("FireRight");
+  const bool runDown = Pressed(input, "Run", Key::LeftShift), runUp = Released(input, "Run", Key::LeftShift);
+  const bool jumpDown = Pressed(input, "Jump", Key::Space), reloadDown = Pressed(input, "Reload", Key::R);
+  const bool heal = input.GetActionDown("Heal"), grenade = input.GetActionDown("Grenade");
+  const bool swap = input.GetActionDown("SwapWeapon"), pickUp = input.GetActionDown("PickUp");
+  // Most frames give no order: then the bound players are not even walked.
+  if (!(fireLeftDown || fireLeftUp || fireRightDown || fireRightUp || runDown || runUp || jumpDown || reloadDown ||
+        heal || grenade || swap || pickUp))
+    return;
   ForBound([&](Player& p) {
     if (fireLeftUp || fireRightUp) p.FireEnd();
     if (fireLeftDown) p.FireStart(-1);

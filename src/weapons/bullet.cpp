@@ -6,6 +6,7 @@
 #include "core/constants.h"
 #include "core/damager_args.h"
 #include "creatures/creature.h"
+#include "engine/base/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
@@ -27,7 +28,6 @@ void Bullet::Setup(std::int32_t damage, std::vector<std::string> tags, std::int3
   shot = LevelEffect("shot_metal");
   tracer = LevelEffect("tracer");
   repositoryEffects = Level::Instance ? &Level::Instance->Effects() : nullptr;
-  if (ink::GameObject* first = Owner().GetChild(0)) rocket = first->GetComponent<Rocket>();
   Owner().SetParent(nullptr, true);
 
   damageBullet = damage;
@@ -36,8 +36,21 @@ void Bullet::Setup(std::int32_t damage, std::vector<std::string> tags, std::int3
   ownerType = owner;
   damager = shooter;
   speed = isRocket() ? newSpeed - 10 : newSpeed;
-  if (isRocket() && rocket) rocket->Show(static_cast<float>(direction));
+  if (isRocket()) ShowRocket();
   ink::Destroy(&Owner(), isRocket() ? timeDestroy + 1 : timeDestroy);
+}
+
+void Bullet::ShowRocket() {
+  if (rocketBody.Empty()) return;
+  ink::GameObject* body = ink::Instantiate(rocketBody.path, &Owner());
+  if (!body) return;
+  rocket = body->GetComponent<Rocket>();
+  if (!rocket) {
+    ink::Log::Error("rocket body '" + rocketBody.path + "' has no Rocket");
+    ink::Destroy(body);
+    return;
+  }
+  rocket->Show(static_cast<float>(direction));
 }
 
 void Bullet::InitTracer(const std::vector<ink::Vec3>& vectors) {

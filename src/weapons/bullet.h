@@ -4,8 +4,9 @@
 // by a floor or by its life time. Bullpup bullets fly on through what they hit and hurt it again
 // on every physics step of overlap. A launcher's bullet is a rocket: its hit also sets off a blast.
 //
-// Template: a Kinematic Rigidbody2D with a continuous trigger collider on the "Bullet" layer, the
-// Bullet, and the Rocket body as the first child.
+// Template: a Kinematic Rigidbody2D with a continuous trigger collider on the "Bullet" layer and the
+// Bullet. A launcher's bullet gets its Rocket body (`rocketBody`) as a child when it is set up; the
+// others, nearly every shot, never make one.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,7 +28,9 @@ class Rocket;
 
 class Bullet : public ink::Component {
  public:
-  static void Describe(ink::TypeBuilder<Bullet>& t) { t.Field("speed", &Bullet::speed); }
+  static void Describe(ink::TypeBuilder<Bullet>& t) {
+    t.Field("speed", &Bullet::speed).Field("rocketBody", &Bullet::rocketBody);
+  }
 
   std::int32_t damageBullet = 0;
   std::int32_t direction = 1;  // 1 or -1: the side it flies to
@@ -35,6 +38,7 @@ class Bullet : public ink::Component {
   std::vector<std::string> tagsKill;
   WeaponType ownerType = WeaponType::Pistol;
   ink::TemplateRef bloodNormal, bloodMeat, tracer, shot;
+  ink::TemplateRef rocketBody;  // a Rocket, made under a launcher's bullet
   ink::Ref<inkfront::Rocket> rocket;
   const EffectViewRepository* repositoryEffects = nullptr;  // the level's catalogue, while it lasts
   ink::Ref<Creature> damager;
@@ -53,6 +57,7 @@ class Bullet : public ink::Component {
   void OnTriggerStay2D(ink::Collider2D& other) override { Hit(other); }
 
  private:
+  void ShowRocket();
   void Hit(ink::Collider2D& other);
   void Remove();
 

@@ -1,5 +1,5 @@
 #pragma once
-// Rocket: the body of a launcher's bullet (the bullet's first child), hidden until a launcher
+// Rocket: the body of a launcher's bullet, made under the bullet when a launcher
 // fires it, and the explosion it sets off where it hits.
 #include <cstdint>
 

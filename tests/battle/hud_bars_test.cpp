@@ -7,12 +7,15 @@
 #include "battle/hud/bar_pool.h"
 #include "battle/hud/bar_views.h"
 #include "battle/hud/pool_object.h"
+#include "battle/hud/world_anchor.h"
 #include "battle/register_level.h"
 #include "creatures/creature_fixture.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "weapons/gun.h"
 #include "weapons/magazine.h"
 
@@ -97,6 +100,28 @@ TEST_F(BarPoolTest, TheBarFollowsItsAnchorAndHidesWithIt) {
   d->Owner().SetActive(true);
   w.Frames(1);
   EXPECT_TRUE(bar->obj->ActiveSelf());
+}
+
+TEST_F(BarPoolTest, TheBarsRectangleStaysOverItsCreatureWhenTheCreatureOrTheCameraMoves) {
+  ink::UiSystem::Of(w.world).SetScreenSize({1920, 1080});
+  ink::GameObject* view = w.world.CreateObject("Main Camera");
+  view->SetTag("MainCamera");
+  view->AddComponent<ink::Camera>();
+  Dummy* d = Announced(10, 10, {2, 1, 0});
+  PoolObject* bar = pool->BarOf(d);
+  ASSERT_NE(bar, nullptr);
+  auto* rect = bar->Owner().GetComponent<ink::UiRect>();
+  const ink::Vec2 offset = bar->Owner().GetComponent<WorldAnchor>()->offset;
+  auto expected = [&] { return *WorldToCanvas(bar->Owner(), d->BarTarget->GetTransform().Position()) + offset; };
+
+  d->GetTransform().SetPosition({5, 1, 0});
+  w.Frames(1);
+  EXPECT_EQ(rect->anchoredPosition, expected());
+  const ink::Vec2 before = rect->anchoredPosition;
+  view->GetTransform().SetPosition({3, 0, 0});
+  w.Frames(1);
+  EXPECT_LT(rect->anchoredPosition.x, before.x);
+  EXPECT_EQ(rect->anchoredPosition, expected());
 }
 
 struct FillCase {

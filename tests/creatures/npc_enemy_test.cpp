@@ -4,6 +4,7 @@
 #include "core/item_repository.h"
 #include "creatures/creature_fixture.h"
 #include "creatures/enemy.h"
+#include "creatures/enemy_sight.h"
 #include "creatures/zombie.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data.h"
@@ -144,6 +145,22 @@ TEST(NpcEnemy, FiresAfterTheReactionTimeAtThePlayerInSightAndStopsWhenItLeaves) 
   b.w.Frames(3);
   EXPECT_FALSE(enemy->Gun->IsFire());
   EXPECT_FLOAT_EQ(enemy->currentTime, 0);
+}
+
+TEST(NpcEnemy, ASightAreaMovedToAnotherEnemyReportsWhatItSeesToThatEnemy) {
+  Battle b;
+  auto* seer = b.Make<Enemy>("Prefabs/Creatures/Enemy", {-1.5f, 0, 0}, 0, 100, 0.1f);
+  auto* blind = b.Make<Enemy>("Prefabs/Creatures/Enemy", {-60, 0, 0}, 0, 100, 0.1f);
+  b.w.Frames(20);
+  ASSERT_TRUE(seer->Gun->IsFire());
+  ASSERT_FALSE(blind->Gun->IsFire());
+  ink::GameObject* sight = nullptr;
+  for (int n = 0; n < seer->Owner().ChildCount(); ++n)
+    if (seer->Owner().GetChild(n)->GetComponent<SightArea>()) sight = seer->Owner().GetChild(n);
+  ASSERT_NE(sight, nullptr);
+  sight->SetParent(&blind->Owner());  // stays where it is, beside the player
+  b.w.Frames(20);
+  EXPECT_TRUE(blind->Gun->IsFire());
 }
 
 TEST(NpcZombie, BrokenArmourFromTheStartAndOneBitePerReactionTime) {

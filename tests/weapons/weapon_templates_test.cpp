@@ -20,7 +20,7 @@ namespace {
 TEST(WeaponTemplates, EveryWeaponTemplateValidates) {
   Battle b;
   for (const char* path : {"Prefabs/Weapon/bullet", "Prefabs/Weapon/grenade", "Prefabs/Weapon/blast",
-                           "Prefabs/Weapon/rocket boom", "Prefabs/Weapon/boomEnemy", "Prefabs/Weapon/fire",
+                           "Prefabs/Weapon/rocket boom", "Prefabs/Weapon/rocket body", "Prefabs/Weapon/boomEnemy", "Prefabs/Weapon/fire",
                            "Prefabs/Weapon/smoke grenade", "Prefabs/Effects/tracer", "Prefabs/Creatures/Player"}) {
     const auto problems = ink::SceneLoader::Validate(path);
     EXPECT_TRUE(problems.empty()) << path << ": " << (problems.empty() ? "" : problems[0]);

@@ -59,12 +59,18 @@ void PoolObject::Return() {
   if (_reloadingUiView) _reloadingUiView->gun.Reset();
 }
 
+void PoolObject::Awake() {
+  // The bar's anchor is placed by Follow, right after the bar moved; a free bar shows nothing and
+  // needs no placing, and most of the pool is free.
+  anchor_ = Moved().GetComponent<WorldAnchor>();
+  if (anchor_) anchor_->PlaceOnlyWhenAsked();
+}
+
 void PoolObject::Follow() {
   ink::GameObject* anchor = target.Get();
   if (!anchor) return;
-  ink::GameObject& moved = transform ? *transform : Owner();
-  moved.GetTransform().SetPosition(anchor->GetTransform().Position());
-  if (auto* place = moved.GetComponent<WorldAnchor>()) place->Place();
+  Moved().GetTransform().SetPosition(anchor->GetTransform().Position());
+  if (anchor_) anchor_->Place();
   if (anchor->ActiveInHierarchy()) Show();
   else Hide();
 }

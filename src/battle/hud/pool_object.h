@@ -13,6 +13,7 @@ class Creature;
 class Gun;
 class HealthBarView;
 class ReloadingUIView;
+class WorldAnchor;
 
 class PoolObject : public ink::Component {
  public:
@@ -33,11 +34,14 @@ class PoolObject : public ink::Component {
   void Hide();
   void Return();
 
+  void Awake() override;
   void LateUpdate() override;
 
  private:
   void Follow();
+  ink::GameObject& Moved() { return transform ? *transform : Owner(); }
   ink::Ref<inkfront::Creature> creature_;
+  ink::Ref<WorldAnchor> anchor_;  // on the moved object: placed here after each move
   bool following_ = false;  // had a target last frame
 };
 

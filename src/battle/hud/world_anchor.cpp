@@ -19,16 +19,8 @@ ink::Canvas* CanvasAbove(const ink::GameObject& ui) {
   return canvas;
 }
 
-}  // namespace
-
-std::optional<ink::Vec2> WorldToCanvas(const ink::GameObject& ui, ink::Vec3 world) {
-  const ink::Canvas* canvas = CanvasAbove(ui);
-  if (!canvas) return std::nullopt;
-  return WorldToCanvas(*canvas, ui.GetWorld(), world);
-}
-
-ink::Vec2 WorldToCanvas(const ink::Canvas& canvas, ink::World& w, ink::Vec3 world) {
-  const ink::Vec2 screen = ink::UiSystem::Of(w).ScreenSize();
+// `screen`: the window's size in pixels, as the UI system has it.
+ink::Vec2 ProjectToCanvas(const ink::Canvas& canvas, ink::World& w, ink::Vec2 screen, ink::Vec3 world) {
   const int width = static_cast<int>(screen.x), height = static_cast<int>(screen.y);
   ink::Camera2D camera({0, 0}, 6, width, height);  // the renderer's view when there is no camera
   if (ink::Camera* main = ink::Camera::Main(w)) {
@@ -38,6 +30,18 @@ ink::Vec2 WorldToCanvas(const ink::Canvas& canvas, ink::World& w, ink::Vec3 worl
   const ink::Vec2 px = camera.WorldToScreen({world.x, world.y});
   const float s = canvas.ScaleFactor(screen);
   return ink::Vec2{px.x / s, (screen.y - px.y) / s};
+}
+
+}  // namespace
+
+std::optional<ink::Vec2> WorldToCanvas(const ink::GameObject& ui, ink::Vec3 world) {
+  const ink::Canvas* canvas = CanvasAbove(ui);
+  if (!canvas) return std::nullopt;
+  return WorldToCanvas(*canvas, ui.GetWorld(), world);
+}
+
+ink::Vec2 WorldToCanvas(const ink::Canvas& canvas, ink::World& w, ink::Vec3 world) {
+  return ProjectToCanvas(canvas, w, ink::UiSystem::Of(w).ScreenSize(), world);
 }
 
 void WorldAnchor::Place() {
@@ -52,14 +56,16 @@ void WorldAnchor::Place() {
   if (!rect || !canvas) return;
   // On a notched screen a point-anchored rectangle is laid out in its parent less the canvas's
   // notch inset, so its anchor corner sits that far in.
-  const float inset = canvas->InsetOf(Owner(), ink::UiSystem::Of(Owner().GetWorld()).ScreenSize());
+  ink::World& world = Owner().GetWorld();
+  const ink::Vec2 screen = ink::UiSystem::Of(world).ScreenSize();
+  const float inset = canvas->InsetOf(Owner(), screen);
   rect->anchoredPosition =
-      WorldToCanvas(*canvas, Owner().GetWorld(), GetTransform().Position()) + offset - ink::Vec2{inset, 0};
+      ProjectToCanvas(*canvas, world, screen, GetTransform().Position()) + offset - ink::Vec2{inset, 0};
 }
 
 void WorldAnchor::LateUpdate() {
   offset += drift * ink::Time::DeltaTime();
-  Place();
+  if (placesItself_) Place();
 }
 
 }  // namespace inkfront

@@ -28,6 +28,9 @@ class WorldAnchor : public ink::Component {
   ink::Vec2 drift{};   // reference pixels per second the offset moves by (a rising number)
 
   void Place();
+  // For an object whose mover places it right after moving it (a pooled bar): its own late update
+  // then leaves it where the mover put it, and it is placed only when Place is called.
+  void PlaceOnlyWhenAsked() { placesItself_ = false; }
   void LateUpdate() override;
 
  private:
@@ -37,6 +40,7 @@ class WorldAnchor : public ink::Component {
   ink::Ref<ink::Canvas> canvas_;
   const ink::GameObject* parent_ = nullptr;
   bool looked_ = false;
+  bool placesItself_ = true;
 };
 
 // Where `world` appears on the canvas above `ui`, in that canvas's reference pixels from its

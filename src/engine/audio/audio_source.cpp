@@ -13,19 +13,24 @@ void AudioSource::Start() {
 
 void AudioSource::OnDisable() { Stop(); }
 
+AudioSystem& AudioSource::Audio() {
+  if (!audio_) audio_ = &AudioSystem::Of(Owner().GetWorld());
+  return *audio_;
+}
+
 void AudioSource::Play() {
-  AudioSystem& audio = AudioSystem::Of(Owner().GetWorld());
+  AudioSystem& audio = Audio();
   if (audio.SkipsSounds()) return;
-  const Clip* c = audio.FindClip(clip);
+  const Clip* c = clipCache_.Get(audio.Clips(), clip);
   if (!c) return;  // the library has logged the unknown name once
   Stop();
   handle_ = audio.Player().Play(*c, std::clamp(volume, 0.0f, 1.0f), loop);
 }
 
 void AudioSource::PlayOneShot(const std::string& name, float volumeScale) {
-  AudioSystem& audio = AudioSystem::Of(Owner().GetWorld());
+  AudioSystem& audio = Audio();
   if (audio.SkipsSounds()) return;
-  if (const Clip* c = audio.FindClip(name)) audio.Player().Play(*c, std::clamp(volume * volumeScale, 0.0f, 1.0f), false);
+  if (const Clip* c = oneShotCache_.Get(audio.Clips(), name)) audio.Player().Play(*c, std::clamp(volume * volumeScale, 0.0f, 1.0f), false);
 }
 
 void AudioSource::Stop() {

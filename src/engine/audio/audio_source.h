@@ -3,10 +3,13 @@
 // hears everything on screen alike). Volume 0..1, multiplied by the listener volume.
 #include <string>
 
+#include "engine/audio/clip_cache.h"
 #include "engine/audio/sound_player.h"
 #include "engine/object/registry.h"
 
 namespace ink {
+
+class AudioSystem;
 
 class AudioSource : public Component {
  public:
@@ -33,7 +36,12 @@ class AudioSource : public Component {
   void SetVolume(float v);
 
  private:
+  AudioSystem& Audio();
+
   SoundHandle handle_;
+  AudioSystem* audio_ = nullptr;  // the world's, found on first use; it lives as long as the world
+  ClipCache clipCache_;           // `clip`, re-resolved when it changes
+  ClipCache oneShotCache_;        // the last clip played once
 };
 
 }  // namespace ink

@@ -26,6 +26,7 @@ std::size_t ClipLibrary::LoadFile(const std::filesystem::path& file) {
 
 std::size_t ClipLibrary::LoadText(std::string_view json, std::string_view source) {
   std::size_t loaded = 0;
+  ++generation_;
   for (ClipDescription& description : ParseSoundFile(json, source)) {
     const std::string name = description.name;
     clips_[name] = Entry{std::make_unique<ClipDescription>(std::move(description)), nullptr};
@@ -36,6 +37,7 @@ std::size_t ClipLibrary::LoadText(std::string_view json, std::string_view source
 
 void ClipLibrary::Add(std::unique_ptr<Clip> clip) {
   const std::string name = clip->Name();
+  ++generation_;
   clips_[name] = Entry{nullptr, std::move(clip)};
 }
 

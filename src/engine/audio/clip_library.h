@@ -2,6 +2,7 @@
 // Every clip of the game by name, from the sound description files read at start. A described clip
 // is synthesized the first time it is asked for: most runs play a handful of the game's sounds,
 // and a headless run with the dummy driver may play none, so nothing is rendered up front.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -32,6 +33,9 @@ class ClipLibrary {
   bool Contains(std::string_view name) const { return clips_.find(name) != clips_.end(); }
   std::vector<std::string> Names() const;
   std::size_t Size() const { return clips_.size(); }
+  // Counts the changes that may replace or remove a clip: a pointer from Find stays valid while
+  // this stays the same.
+  std::uint64_t Generation() const { return generation_; }
 
  private:
   struct Entry {
@@ -40,6 +44,7 @@ class ClipLibrary {
   };
   mutable std::map<std::string, Entry, std::less<>> clips_;
   mutable std::set<std::string, std::less<>> missingReported_;
+  std::uint64_t generation_ = 0;
 };
 
 // Mono samples of a parsed clip at AudioDevice::kSampleRate.

@@ -172,8 +172,10 @@ void InputSystem::UpdateAxes(float dt) {
       if (keys_.Held(k)) return true;
     return false;
   };
+  // axes_ holds exactly the bindings' names (SetBindings), in the same order: walked side by side.
+  auto state = axes_.begin();
   for (const auto& [name, b] : bindings_.AllAxes()) {
-    AxisState& s = axes_[name];
+    AxisState& s = (state++)->second;
     float digital = (anyHeld(b.positive) ? 1.0f : 0.0f) - (anyHeld(b.negative) ? 1.0f : 0.0f);
     float analog = 0;
     if (b.gamepad) {
@@ -192,6 +194,8 @@ void InputSystem::UpdateAxes(float dt) {
 }
 
 void InputSystem::UpdateActions() {
+  // As for the axes: the states and the bindings are walked side by side, with no lookups.
+  auto state = actions_.begin();
   for (const auto& [name, b] : bindings_.AllActions()) {
     bool held = false, down = false, up = false;
     auto note = [&](bool h, bool d, bool u) {
@@ -202,7 +206,7 @@ void InputSystem::UpdateActions() {
     for (Key k : b.keys) note(keys_.Held(k), keys_.Down(k), keys_.Up(k));
     for (int m : b.mouseButtons) note(mouse_.Held(m), mouse_.Down(m), mouse_.Up(m));
     for (GamepadButton g : b.gamepadButtons) note(pads_.Held(g), pads_.Down(g), pads_.Up(g));
-    ActionState& s = actions_[name];
+    ActionState& s = (state++)->second;
     // With two bindings held, pressing or letting go of one does not restart the action.
     s.down = down && !s.held;
     s.up = up && !held;

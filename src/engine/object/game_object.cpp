@@ -65,9 +65,10 @@ void GameObject::RefreshActivity(bool parentActive) {
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActivity(activeInHierarchy_);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, const ComponentType* type) {
   Component* c = component.get();
   c->owner_ = this;
+  if (type) c->type_ = type;
   if (!c->type_) c->type_ = ComponentRegistry::Instance().Find(typeid(*c));
   components_.push_back(std::move(component));
   world_.ComponentAttached(c);

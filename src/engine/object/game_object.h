@@ -60,9 +60,10 @@ class GameObject final : public Object {
     Attach(std::move(c));
     return raw;
   }
-  Component* AddComponent(std::unique_ptr<Component> component) {
+  // `type`, when the caller knows it, spares looking the registered type up.
+  Component* AddComponent(std::unique_ptr<Component> component, const ComponentType* type = nullptr) {
     Component* raw = component.get();
-    Attach(std::move(component));
+    Attach(std::move(component), type);
     return raw;
   }
 
@@ -115,7 +116,7 @@ class GameObject final : public Object {
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
     for (GameObject* child : children_) child->CollectInChildren<T>(out, includeInactive);
   }
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, const ComponentType* type = nullptr);
   void RefreshActivity(bool parentActive);
 
   World& world_;

@@ -1,6 +1,7 @@
 #include "engine/object/world.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/base/log.h"
 #include "engine/object/registry.h"
@@ -8,6 +9,11 @@
 #include "engine/time/invoke_scheduler.h"
 
 namespace ink {
+
+std::size_t WorldSystem::NextSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 namespace {
 World* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;

@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "engine/object/component_index.h"
@@ -27,6 +26,14 @@ class InvokeScheduler;
 // A service the frame drives: input, physics, rendering.
 class WorldSystem {
  public:
+  // Each system type gets a small number of its own the first time it is asked for, so finding a
+  // world's system is an index, not a search (systems are looked up on every frame path).
+  template <class T>
+  static std::size_t SlotOf() {
+    static const std::size_t slot = NextSlot();
+    return slot;
+  }
+
   virtual ~WorldSystem() = default;
   virtual void BeginFrame() {}
   virtual void FixedStep(float /*dt*/) {}
@@ -34,6 +41,9 @@ class WorldSystem {
   virtual void Render() {}
   // Called before objects of a finished scene are torn down, and when the world closes.
   virtual void SceneUnloading() {}
+
+ private:
+  static std::size_t NextSlot();
 };
 
 class World {
@@ -125,14 +135,16 @@ class World {
   template <class T>
   T* AddSystem(std::unique_ptr<T> system) {
     T* raw = system.get();
-    systemIndex_[typeid(T)] = raw;
+    const std::size_t slot = WorldSystem::SlotOf<T>();
+    if (systemSlots_.size() <= slot) systemSlots_.resize(slot + 1, nullptr);
+    systemSlots_[slot] = raw;
     systems_.push_back(std::move(system));
     return raw;
   }
   template <class T>
   T* GetSystem() const {
-    auto it = systemIndex_.find(typeid(T));
-    return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    const std::size_t slot = WorldSystem::SlotOf<T>();
+    return slot < systemSlots_.size() ? static_cast<T*>(systemSlots_[slot]) : nullptr;
   }
 
   // The frame phases, public so tests and tools can drive a frame piece by piece.
@@ -203,7 +215,7 @@ class World {
   bool hasPendingScene_ = false;
   SceneLoaderFn sceneLoader_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
-  std::map<std::type_index, WorldSystem*> systemIndex_;
+  std::vector<WorldSystem*> systemSlots_;  // by WorldSystem::SlotOf<T>()
   World* previous_ = nullptr;
 };
 

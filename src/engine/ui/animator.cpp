@@ -94,17 +94,41 @@ void Animator::Update() {
   Apply();
 }
 
+namespace {
+
+// A component of the animated object, looked up the first time a track needs it: this runs every
+// frame, and most states only scale or move.
+template <class T>
+class OnObject {
+ public:
+  explicit OnObject(const GameObject& o) : object_(o) {}
+  T* Get() {
+    if (!looked_) {
+      looked_ = true;
+      found_ = object_.GetComponent<T>();
+    }
+    return found_;
+  }
+
+ private:
+  const GameObject& object_;
+  T* found_ = nullptr;
+  bool looked_ = false;
+};
+
+}  // namespace
+
 void Animator::Apply() {
   GameObject& o = Owner();
   Transform& tr = o.GetTransform();
-  auto* rect = o.GetComponent<UiRect>();
-  auto* graphic = o.GetComponent<Graphic>();
-  auto* group = o.GetComponent<CanvasGroup>();
+  OnObject<UiRect> rect(o);
+  OnObject<Graphic> graphic(o);
+  OnObject<CanvasGroup> group(o);
   for (const AnimTrack& track : current_->tracks) {
     const auto v = track.Sample(time_);
     switch (track.property) {
       case AnimProperty::Position:
-        if (rect) rect->anchoredPosition = {v[0], v[1]};
+        if (UiRect* r = rect.Get()) r->anchoredPosition = {v[0], v[1]};
         else tr.SetLocalPosition({v[0], v[1], tr.LocalPosition().z});
         break;
       case AnimProperty::Scale: tr.SetLocalScale({v[0], v[1], tr.LocalScale().z}); break;
@@ -114,11 +138,11 @@ void Animator::Apply() {
         break;
       }
       case AnimProperty::Color:
-        if (graphic) graphic->color = {v[0], v[1], v[2], v[3]};
+        if (Graphic* g = graphic.Get()) g->color = {v[0], v[1], v[2], v[3]};
         break;
       case AnimProperty::Opacity:
-        if (group) group->alpha = v[0];
-        else if (graphic) graphic->color.a = v[0];
+        if (CanvasGroup* c = group.Get()) c->alpha = v[0];
+        else if (Graphic* g = graphic.Get()) g->color.a = v[0];
         break;
     }
   }

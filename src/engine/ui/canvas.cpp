@@ -47,9 +47,12 @@ bool StretchesAcross(const UiRect* rect) { return rect && rect->anchorMin.x <= 0
 }  // namespace
 
 float Canvas::InsetOf(const GameObject& object, Vec2 screenPx) const {
+  // Most screens have no notch: then there is no chain of parents to walk (bars ask every frame).
+  const float notch = NotchInset(screenPx);
+  if (notch <= 0) return 0;
   if (StretchesAcross(object.GetComponent<UiRect>()) || !object.GetComponent<UiRect>()) return 0;
   for (const GameObject* o = object.Parent(); o; o = o->Parent()) {
-    if (o == &Owner()) return NotchInset(screenPx);
+    if (o == &Owner()) return notch;
     const auto* rect = o->GetComponent<UiRect>();
     if (rect && !StretchesAcross(rect)) return 0;
   }

@@ -99,6 +99,30 @@ TEST_F(AnimatorTest, TimeScaleZeroStopsGameTimeAnimatorsOnly) {
   EXPECT_FLOAT_EQ(group->alpha, 0.25f);
 }
 
+TEST_F(AnimatorTest, WithoutAGroupColourAndOpacityPaintTheImageAndPositionMovesAPlainObject) {
+  GameObject* badge = Rect("Badge", {0.5f, 0.5f}, {}, {10, 10});
+  auto* image = badge->AddComponent<Image>();
+  auto* badgeAnimator = badge->AddComponent<Animator>();
+  GameObject* plain = world.CreateObject("Plain");
+  auto* plainAnimator = plain->AddComponent<Animator>();
+  constexpr const char* kGlow = R"({"version": 1, "default": "Glow",
+    "states": [{"name": "Glow", "length": 1, "tracks": [
+      {"property": "color", "keys": [{"time": 0, "value": [1, 0, 0, 1]}, {"time": 1, "value": [0, 0, 1, 1]}]},
+      {"property": "opacity", "keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]},
+      {"property": "position", "keys": [{"time": 0, "value": [0, 0]}, {"time": 1, "value": [8, 4]}]}]}]})";
+  const auto controller = std::make_shared<AnimatorController>(ParseAnimatorController(kGlow, "glow.json"));
+  badgeAnimator->SetController(controller);
+  plainAnimator->SetController(controller);
+  world.Tick(0);
+  Advance(0.5f);
+  EXPECT_FLOAT_EQ(image->color.r, 0.5f);
+  EXPECT_FLOAT_EQ(image->color.b, 0.5f);
+  EXPECT_FLOAT_EQ(image->color.a, 0.5f) << "opacity falls to the image when there is no group";
+  EXPECT_EQ(badge->GetComponent<UiRect>()->anchoredPosition, (Vec2{4, 2}));
+  EXPECT_EQ(badge->GetTransform().LocalPosition(), (Vec3{0, 0, 0})) << "a rectangle moves, not its transform";
+  EXPECT_EQ(plain->GetTransform().LocalPosition(), (Vec3{4, 2, 0}));
+}
+
 TEST(AnimationData, MalformedFilesNameTheFileAndState) {
   struct Case {
     const char* json;
