@@ -1,8 +1,8 @@
 #include "engine/object/transform.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/object/game_object.h"
 
@@ -13,10 +13,17 @@ Transform* Transform::Parent() const {
   return p ? &p->GetTransform() : nullptr;
 }
 
+namespace {
+// The web build's standard library has no std::bit_cast.
+std::uint32_t Bits(float f) {
+  std::uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+}  // namespace
+
 bool Transform::Same(Vec3 a, Vec3 b) {
-  return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
-         std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
-         std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+  return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y) && Bits(a.z) == Bits(b.z);
 }
 
 const Affine2& Transform::LocalMatrix() const {
