@@ -76,19 +76,10 @@ void PhysicsWorld::RemoveContinuous(Collider2D* c) { std::erase(continuous_, c);
 
 namespace {
 
-// The z of Transform::EulerAngles(), summed and wrapped the same way, bit for bit, without the
-// wrapping of x and y that a body never reads (two fmods per body and step).
-float WorldAngleZ(const Transform& t) {
-  float z = t.LocalEulerAngles().z;
-  for (const Transform* p = t.Parent(); p; p = p->Parent()) z += p->LocalEulerAngles().z;
-  z = std::fmod(z, 360.0f);
-  return z < 0 ? z + 360.0f : z;
-}
-
 // Reads a transform's place in the picture plane.
 void ReadPlace(const Transform& t, Vec2& position, float& degrees) {
   position = t.Position().xy();
-  degrees = WorldAngleZ(t);
+  degrees = t.EulerAngles().z;  // cached by the transform until it or a parent turns
 }
 
 // Moves a body to where game code put its transform. Returns whether it moved.
