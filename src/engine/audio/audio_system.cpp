@@ -44,6 +44,14 @@ AudioSystem::AudioSystem() {
   for (const auto& f : files) clips_.LoadFile(f);
 }
 
+void AudioSystem::LateFrame() {
+  if (!warming_ || SkipsSounds()) return;
+  if (!clips_.RenderNext()) {
+    warming_ = false;
+    warmed_ = true;
+  }
+}
+
 AudioSystem::~AudioSystem() {
   player_->StopAll();
   player_.reset();

@@ -41,17 +41,29 @@ void ClipLibrary::Add(std::unique_ptr<Clip> clip) {
   clips_[name] = Entry{nullptr, std::move(clip)};
 }
 
+void ClipLibrary::Entry::Render() {
+  if (clip || !description) return;
+  clip = std::make_unique<Clip>(description->name, ink::Render(*description));
+  description.reset();
+}
+
 const Clip* ClipLibrary::Find(std::string_view name) const {
   if (auto it = clips_.find(name); it != clips_.end()) {
     Entry& e = it->second;
-    if (!e.clip && e.description) {
-      e.clip = std::make_unique<Clip>(e.description->name, Render(*e.description));
-      e.description.reset();
-    }
+    e.Render();
     return e.clip.get();
   }
   if (missingReported_.emplace(name).second) Log::Warning("audio: no clip named '" + std::string(name) + "'");
   return nullptr;
+}
+
+bool ClipLibrary::RenderNext() {
+  for (auto& [name, e] : clips_) {
+    if (e.clip || !e.description || e.description->tune) continue;
+    e.Render();
+    return true;
+  }
+  return false;
 }
 
 std::size_t ClipLibrary::Rendered() const {

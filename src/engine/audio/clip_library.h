@@ -1,7 +1,8 @@
 #pragma once
 // Every clip of the game by name, from the sound description files read at start. A described clip
-// is synthesized the first time it is asked for: most runs play a handful of the game's sounds,
-// and a headless run with the dummy driver may play none, so nothing is rendered up front.
+// is synthesized the first time it is asked for, or ahead of that by RenderNext (the audio system
+// renders one a frame once sounds are heard); nothing is rendered up front, so start-up does not
+// wait for sounds and a headless run with the dummy driver renders none.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -28,6 +29,10 @@ class ClipLibrary {
   // Null for an unknown name, with a warning the first time that name is asked for. Synthesizes a
   // described clip on its first use.
   const Clip* Find(std::string_view name) const;
+  // Synthesizes one described clip that has not been yet, in name order; tunes are left to their
+  // first use (music is started at a scene's load, and one tune takes as long as many shots).
+  // False when nothing is left to do.
+  bool RenderNext();
   // How many clips have been synthesized so far.
   std::size_t Rendered() const;
   bool Contains(std::string_view name) const { return clips_.find(name) != clips_.end(); }
@@ -41,6 +46,7 @@ class ClipLibrary {
   struct Entry {
     std::unique_ptr<ClipDescription> description;  // until it is rendered
     std::unique_ptr<Clip> clip;
+    void Render();
   };
   mutable std::map<std::string, Entry, std::less<>> clips_;
   mutable std::set<std::string, std::less<>> missingReported_;

@@ -23,6 +23,7 @@ class Collision2D;
 class Collider2D;
 class Routine;
 struct ComponentType;
+class TypeCasts;
 
 class Component : public Object {
  public:
@@ -92,6 +93,9 @@ class Component : public Object {
   // Called when the object's layer changes (colliders refresh their filters).
   virtual void OnLayerChanged() {}
 
+  // Whether its type handles any of the messages in `hooks` (MessageHook bits).
+  bool Handles(std::uint8_t hooks) const { return (messageHooks_ & hooks) != 0; }
+
  protected:
   void SetExecutionOrder(int order) { executionOrder_ = order; }
 
@@ -100,13 +104,17 @@ class Component : public Object {
   friend class World;
   friend class ComponentRegistry;
   friend class ComponentIndex;
+  template <class T>
+  friend T* ComponentAs(Component* c);
 
   GameObject* owner_ = nullptr;
   const ComponentType* type_ = nullptr;
+  TypeCasts* casts_ = nullptr;  // its type's learned casts (component_cast.h), set on attach
   std::vector<Connection> subscriptions_;
   int executionOrder_ = 0;
   std::size_t listSlots_[4] = {};  // its place in each of the world's update lists that hold it
   std::uint64_t indexLists_ = 0;  // the world's component index lists that hold it, one bit each
+  std::uint8_t messageHooks_ = 0xff;  // the messages its type handles (message_hooks.h), set on attach
   bool enabled_ = true;
   bool running_ = false;   // enabled_ && owner active in hierarchy, after OnEnable ran
   bool awoken_ = false;

@@ -1,7 +1,6 @@
 #include "engine/object/component_index.h"
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 #include "engine/object/game_object.h"
@@ -15,11 +14,6 @@ std::size_t PlaceInOwner(const Component* c) {
   return static_cast<std::size_t>(it - all.begin());
 }
 }  // namespace
-
-int ComponentIndex::NewTypeId() {
-  static std::atomic<int> next{0};
-  return next++;
-}
 
 const std::vector<ComponentIndex::Entry>* ComponentIndex::Find(int typeId, Caster cast,
                                                                 const std::vector<std::unique_ptr<GameObject>>& objects) {

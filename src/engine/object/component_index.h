@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/object/component_cast.h"
+
 namespace ink {
 
 class Component;
@@ -26,11 +28,9 @@ class ComponentIndex {
   static constexpr int kMaxLists = 64;  // one bit per list on each component
 
   // A small number for each searched type, the same in every world.
-  static int NewTypeId();
   template <class T>
   static int TypeId() {
-    static const int id = NewTypeId();
-    return id;
+    return TypeCasts::TargetId<T>();
   }
 
   // The entries of one type, in the walk's order; null when there is no room for another list

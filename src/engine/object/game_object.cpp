@@ -70,6 +70,9 @@ void GameObject::Attach(std::unique_ptr<Component> component, const ComponentTyp
   c->owner_ = this;
   if (type) c->type_ = type;
   if (!c->type_) c->type_ = ComponentRegistry::Instance().Find(typeid(*c));
+  c->messageHooks_ = c->type_ ? c->type_->messageHooks : std::uint8_t{kAllMessageHooks};
+  c->casts_ = c->type_ ? &c->type_->casts : nullptr;
+  messageHooks_ |= c->messageHooks_;
   components_.push_back(std::move(component));
   world_.ComponentAttached(c);
   if (inBatch_ || !activeInHierarchy_ || destroying_) return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/object/component.h"
+#include "engine/object/component_cast.h"
 #include "engine/object/ref.h"
 #include "engine/object/transform.h"
 
@@ -70,14 +71,14 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+      if (auto* t = ComponentAs<T>(c.get()); t && !c->destroying_) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get()); t && !c->destroying_) out.push_back(t);
     return out;
   }
   // Searches this object first, then its descendants depth first.
@@ -103,6 +104,9 @@ class GameObject final : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Whether any component it has had handles one of the messages in `hooks` (MessageHook bits): a
+  // quick no for the many objects a message has nothing for. Removing a component keeps its bits.
+  bool MayHandle(std::uint8_t hooks) const { return (messageHooks_ & hooks) != 0; }
 
  private:
   friend class World;
@@ -113,7 +117,7 @@ class GameObject final : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get()); t && !c->destroying_) out.push_back(t);
     for (GameObject* child : children_) child->CollectInChildren<T>(out, includeInactive);
   }
   void Attach(std::unique_ptr<Component> component, const ComponentType* type = nullptr);
@@ -129,6 +133,7 @@ class GameObject final : public Object {
   bool destroying_ = false;
   std::size_t worldIndex_ = 0;
   bool inBatch_ = false;            // created with others; woken together when the batch ends
+  std::uint8_t messageHooks_ = 0;   // every message hook of its components, present and past
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;  // owned by the scene

@@ -22,8 +22,10 @@
 #include <vector>
 
 #include "engine/object/component.h"
+#include "engine/object/component_cast.h"
 #include "engine/object/fields.h"
 #include "engine/object/frame_hooks.h"
+#include "engine/object/message_hooks.h"
 
 namespace ink {
 
@@ -34,6 +36,9 @@ struct ComponentType {
   std::vector<FieldInfo> fields;
   std::vector<std::pair<std::string, std::function<void(Component&)>>> methods;
   std::uint8_t frameHooks = kAllFrameHooks;  // the per-frame hooks the type overrides (frame_hooks.h)
+  std::uint8_t messageHooks = kAllMessageHooks;  // the messages the type handles (message_hooks.h)
+  // What its components were found to be when searched as other types; learned as they are asked.
+  mutable TypeCasts casts;
 
   const FieldInfo* FindField(std::string_view field) const;
   const std::function<void(Component&)>* FindMethod(std::string_view method) const;
@@ -74,6 +79,7 @@ class ComponentRegistry {
   TypeBuilder<T> Register(std::string name) {
     ComponentType& type = Add(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); });
     type.frameHooks = FrameHooksOf<T>();
+    type.messageHooks = MessageHooksOf<T>();
     TypeBuilder<T> builder(type);
     if constexpr (DescribedComponent<T>) {
       if (type.fields.empty() && type.methods.empty()) T::Describe(builder);

@@ -79,16 +79,19 @@ void World::EndBatch() {
   if (batchDepth_ == 0 || --batchDepth_ > 0) return;
   std::vector<Ref<GameObject>> batch;
   batch.swap(batch_);
+  // The batch's roots (objects whose parent is not of the batch), told apart while the flags
+  // still say which objects are. Kept as places in `batch`: a hook that flushes destroys may
+  // delete a later root, whose Ref then reads null.
+  std::vector<std::size_t> roots;
+  for (std::size_t i = 0; i < batch.size(); ++i)
+    if (GameObject* o = batch[i].Get(); o && (!o->parent_ || !o->parent_->inBatch_)) roots.push_back(i);
   for (auto& r : batch)
     if (GameObject* o = r.Get()) o->inBatch_ = false;
   // Wake every object of the batch (roots first, each subtree in order) before anything starts.
-  for (auto& r : batch) {
-    GameObject* o = r.Get();
+  for (std::size_t i : roots) {
+    GameObject* o = batch[i].Get();
     if (!o || o->destroying_) continue;
-    bool rootOfBatch = !o->parent_ || std::none_of(batch.begin(), batch.end(), [&](const Ref<GameObject>& b) {
-      return b.Get() == o->parent_;
-    });
-    if (rootOfBatch) o->RefreshActivity(o->parent_ ? o->parent_->activeInHierarchy_ : true);
+    o->RefreshActivity(o->parent_ ? o->parent_->activeInHierarchy_ : true);
   }
 }
 

@@ -118,7 +118,7 @@ class World {
     }
     for (const auto& o : objects_)
       for (const auto& c : o->components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && Findable(*c, includeInactive)) return t;
+        if (auto* t = ComponentAs<T>(c.get()); t && Findable(*c, includeInactive)) return t;
     return nullptr;
   }
   GameObject* FindWithTag(std::string_view tag) const;
@@ -161,7 +161,7 @@ class World {
 
   template <class T>
   const std::vector<ComponentIndex::Entry>* IndexOf() const {
-    return index_->Find(ComponentIndex::TypeId<T>(), [](Component* c) -> void* { return dynamic_cast<T*>(c); }, objects_);
+    return index_->Find(ComponentIndex::TypeId<T>(), [](Component* c) -> void* { return ComponentAs<T>(c); }, objects_);
   }
   static bool Findable(const Component& c, bool includeInactive) {
     const GameObject& o = *c.owner_;

@@ -221,13 +221,13 @@ void ContactRouter::Drain() {
 void ContactRouter::Process(const Event& e) {
   auto enter = [&](Collider2D* self, GameObject* selfBody, Collider2D* other) {
     auto send = [other](Component& c) { c.OnTriggerEnter2D(*other); };
-    SendToObject(self->OwnerPtr(), send);
-    SendToObject(selfBody, send);
+    SendToObject(self->OwnerPtr(), kHookTriggerEnter, send);
+    SendToObject(selfBody, kHookTriggerEnter, send);
   };
   auto exit = [&](Collider2D* self, GameObject* selfBody, Collider2D* other) {
     auto send = [other](Component& c) { c.OnTriggerExit2D(*other); };
-    SendToObject(self->OwnerPtr(), send);
-    SendToObject(selfBody, send);
+    SendToObject(self->OwnerPtr(), kHookTriggerExit, send);
+    SendToObject(selfBody, kHookTriggerExit, send);
   };
   switch (e.kind) {
     case Kind::Enter: {
@@ -262,8 +262,8 @@ void ContactRouter::Process(const Event& e) {
         c.point = point;
         c.normal = normal;
         auto send = [&c](Component& comp) { comp.OnCollisionEnter2D(c); };
-        SendToObject(self->OwnerPtr(), send);
-        SendToObject(selfBody, send);
+        SendToObject(self->OwnerPtr(), kHookCollisionEnter, send);
+        SendToObject(selfBody, kHookCollisionEnter, send);
       };
       // Box2D's normal points from a to b: towards b, away from a.
       tell(e.a, e.aBody, e.b, e.point, -e.normal, e.relativeVelocity);
@@ -283,11 +283,11 @@ void ContactRouter::Deliver(long long step) {
     if (!p.alive || !p.trigger || !p.announced || p.enterStep == step) continue;
     Collider2D* a = p.a;
     Collider2D* b = p.b;
-    SendToObject(a->OwnerPtr(), [b](Component& c) { c.OnTriggerStay2D(*b); });
-    SendToObject(BodyObject(a), [b](Component& c) { c.OnTriggerStay2D(*b); });
+    SendToObject(a->OwnerPtr(), kHookTriggerStay, [b](Component& c) { c.OnTriggerStay2D(*b); });
+    SendToObject(BodyObject(a), kHookTriggerStay, [b](Component& c) { c.OnTriggerStay2D(*b); });
     if (!slots_[order_[i]].alive) continue;  // a handler ended it: the exit has been delivered
-    SendToObject(b->OwnerPtr(), [a](Component& c) { c.OnTriggerStay2D(*a); });
-    SendToObject(BodyObject(b), [a](Component& c) { c.OnTriggerStay2D(*a); });
+    SendToObject(b->OwnerPtr(), kHookTriggerStay, [a](Component& c) { c.OnTriggerStay2D(*a); });
+    SendToObject(BodyObject(b), kHookTriggerStay, [a](Component& c) { c.OnTriggerStay2D(*a); });
   }
   Drain();
 }

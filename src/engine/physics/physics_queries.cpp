@@ -105,7 +105,7 @@ Collider2D* PhysicsWorld::PickAt(Vec2 worldPoint, std::uint32_t mask) const {
 bool PhysicsWorld::DispatchPointerDown(Vec2 worldPoint, std::uint32_t mask) {
   Collider2D* c = PickAt(worldPoint, mask);
   if (!c) return false;
-  SendToObject(c->OwnerPtr(), [](Component& comp) { comp.OnPointerDown(); });
+  SendToObject(c->OwnerPtr(), kHookPointerDown, [](Component& comp) { comp.OnPointerDown(); });
   router_->Drain();  // a handler that disabled a collider has exits to deliver
   return true;
 }
