@@ -21,7 +21,6 @@ AudioSystem& AudioSource::Audio() {
 void AudioSource::Play() {
   AudioSystem& audio = Audio();
   if (audio.SkipsSounds()) return;
-  audio.NoteSoundPlayed();
   const Clip* c = clipCache_.Get(audio.Clips(), clip);
   if (!c) return;  // the library has logged the unknown name once
   Stop();
@@ -31,7 +30,6 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(const std::string& name, float volumeScale) {
   AudioSystem& audio = Audio();
   if (audio.SkipsSounds()) return;
-  audio.NoteSoundPlayed();
   if (const Clip* c = oneShotCache_.Get(audio.Clips(), name)) audio.Player().Play(*c, std::clamp(volume * volumeScale, 0.0f, 1.0f), false);
 }
 

@@ -44,11 +44,9 @@ AudioSystem::AudioSystem() {
   for (const auto& f : files) clips_.LoadFile(f);
 }
 
-void AudioSystem::LateFrame() {
-  if (!warming_ || SkipsSounds()) return;
-  if (!clips_.RenderNext()) {
-    warming_ = false;
-    warmed_ = true;
+void AudioSystem::SceneLoaded(bool firstOfRun) {
+  if (firstOfRun || SkipsSounds()) return;
+  while (clips_.RenderNext()) {
   }
 }
 

@@ -2,8 +2,9 @@
 // AudioSystem: the world's sound. Opens the device (silently on SDL's dummy driver when there is
 // no sound device: the game never fails for want of sound), reads the clip library from
 // assets/Sounds/*.json once, and keeps the global listener volume. Clips are synthesized when
-// first played, and, from the first sound a world plays on, one more at the end of each frame, so
-// a battle's first shot, hit or blast of a kind does not stall its frame on synthesis.
+// first played, and every clip left (tunes aside) when a scene other than the run's first loads,
+// so a battle's first shot, hit or blast of a kind does not stall its frame on synthesis, while
+// the first scene of a run shows without waiting for sounds it may never play.
 #include <memory>
 #include <string_view>
 
@@ -29,10 +30,8 @@ class AudioSystem final : public WorldSystem {
   // then start nothing, so no clip is ever synthesized. Windows and tests keep playing them.
   void SetSkipUnheard(bool skip) { skipUnheard_ = skip; }
   bool SkipsSounds() const { return skipUnheard_ && device_.Silent(); }
-  // A source is about to play a clip: from now on the rest of the library is rendered ahead.
-  void NoteSoundPlayed() { warming_ = warming_ || !warmed_; }
 
-  void LateFrame() override;
+  void SceneLoaded(bool firstOfRun) override;
 
   float ListenerVolume() const { return device_.ListenerVolume(); }
   void SetListenerVolume(float volume) { device_.SetListenerVolume(volume); }
@@ -46,8 +45,6 @@ class AudioSystem final : public WorldSystem {
   std::unique_ptr<SoundPlayer> player_;
   ClipLibrary clips_;
   bool skipUnheard_ = false;
-  bool warming_ = false;  // rendering the library ahead, a clip a frame
-  bool warmed_ = false;   // nothing is left to render ahead
 };
 
 }  // namespace ink

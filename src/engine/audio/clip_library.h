@@ -1,7 +1,7 @@
 #pragma once
 // Every clip of the game by name, from the sound description files read at start. A described clip
 // is synthesized the first time it is asked for, or ahead of that by RenderNext (the audio system
-// renders one a frame once sounds are heard); nothing is rendered up front, so start-up does not
+// renders the rest when a later scene loads); nothing is rendered up front, so start-up does not
 // wait for sounds and a headless run with the dummy driver renders none.
 #include <cstdint>
 #include <filesystem>

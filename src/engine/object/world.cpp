@@ -266,7 +266,11 @@ bool World::LoadSceneNow(const std::string& name) {
     Log::Error("no scene loader: cannot load scene '" + name + "'");
     return false;
   }
-  return sceneLoader_(*this, name);
+  if (!sceneLoader_(*this, name)) return false;
+  const bool first = !loadedScene_;
+  loadedScene_ = true;
+  ForEachSystem([&](WorldSystem& s) { s.SceneLoaded(first); });
+  return true;
 }
 
 void World::ApplyPendingLoad() {

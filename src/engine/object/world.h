@@ -41,6 +41,8 @@ class WorldSystem {
   virtual void Render() {}
   // Called before objects of a finished scene are torn down, and when the world closes.
   virtual void SceneUnloading() {}
+  // Called once a scene has loaded; `firstOfRun` for the world's first (the run's start-up).
+  virtual void SceneLoaded(bool /*firstOfRun*/) {}
 
  private:
   static std::size_t NextSlot();
@@ -213,6 +215,7 @@ class World {
   std::vector<Delayed> delayed_;
   std::string pendingScene_;
   bool hasPendingScene_ = false;
+  bool loadedScene_ = false;  // a scene has loaded in this world
   SceneLoaderFn sceneLoader_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::vector<WorldSystem*> systemSlots_;  // by WorldSystem::SlotOf<T>()

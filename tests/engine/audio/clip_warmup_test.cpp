@@ -35,35 +35,41 @@ class ClipWarmup : public ::testing::Test {
   test::TempDir dir_;
 };
 
-TEST_F(ClipWarmup, AfterTheFirstSoundEachFrameRendersOneMoreClipAndLeavesTunesToTheirFirstPlay) {
+// Stands for the game's scene loader: makes a speaker and succeeds.
+bool LoadSpeaker(World& world, const std::string&) {
+  world.CreateObject("speaker")->AddComponent<AudioSource>();
+  return true;
+}
+
+TEST_F(ClipWarmup, ALaterSceneLoadRendersEveryClipButTunesAndTheRunsFirstLoadRendersNone) {
   World world;
+  world.SetSceneLoader(LoadSpeaker);
   AudioSystem& audio = AudioSystem::Of(world);
   ASSERT_EQ(audio.Clips().Size(), 4u);
-  AudioSource* source = world.CreateObject("speaker")->AddComponent<AudioSource>();
+  ASSERT_TRUE(world.LoadSceneNow("Menu"));
   Frames(world, 3);
-  EXPECT_EQ(audio.Clips().Rendered(), 0u) << "nothing is rendered before a sound plays";
+  EXPECT_EQ(audio.Clips().Rendered(), 0u) << "the first scene shows without waiting for sounds";
 
-  source->PlayOneShot("d_blast");
-  EXPECT_EQ(audio.Clips().Rendered(), 1u);
-  Frames(world, 1);
-  EXPECT_EQ(audio.Clips().Rendered(), 2u) << "a_shot, the first in name order";
-  Frames(world, 5);
-  EXPECT_EQ(audio.Clips().Rendered(), 3u) << "b_hit; the tune stays a description";
-
-  source->PlayOneShot("c_jingle");
+  world.FindByName("speaker")->GetComponent<AudioSource>()->PlayOneShot("b_hit");
+  EXPECT_EQ(audio.Clips().Rendered(), 1u) << "a clip played before is rendered when it plays";
+  ASSERT_TRUE(world.LoadSceneNow("Battle"));
+  EXPECT_EQ(audio.Clips().Rendered(), 3u) << "a_shot and d_blast as well; the tune stays a description";
+  world.FindByName("speaker")->GetComponent<AudioSource>()->PlayOneShot("c_jingle");
   EXPECT_EQ(audio.Clips().Rendered(), 4u) << "a tune is rendered when it plays";
 }
 
 TEST_F(ClipWarmup, AHeadlessRunThatSkipsUnheardSoundsRendersNoClipAtAll) {
   World world;
+  world.SetSceneLoader(LoadSpeaker);
   AudioSystem& audio = AudioSystem::Of(world);
   ASSERT_TRUE(audio.Silent());
   audio.SetSkipUnheard(true);
-  AudioSource* source = world.CreateObject("speaker")->AddComponent<AudioSource>();
+  for (const char* scene : {"Menu", "Battle", "Battle"}) ASSERT_TRUE(world.LoadSceneNow(scene));
+  AudioSource* source = world.FindByName("speaker")->GetComponent<AudioSource>();
   source->clip = "b_hit";
   source->Play();
   source->PlayOneShot("d_blast");
-  Frames(world, 10);
+  Frames(world, 3);
   EXPECT_EQ(audio.Clips().Rendered(), 0u);
 }
 
