@@ -47,6 +47,14 @@ bool ParticleEmitter::IsEmitting() const {
   return std::any_of(layers_.begin(), layers_.end(), [](const LayerState& s) { return s.emitting; });
 }
 
+bool ParticleEmitter::UsesTransform() const {
+  for (std::size_t i = 0; i < layers_.size(); ++i) {
+    const LayerState& s = layers_[i];
+    if (s.emitting || (!s.particles.empty() && effect_->layers[i].space == SimulationSpace::Local)) return true;
+  }
+  return false;
+}
+
 bool ParticleEmitter::IsAlive() const {
   return std::any_of(layers_.begin(), layers_.end(), [](const LayerState& s) { return s.emitting || !s.particles.empty(); });
 }

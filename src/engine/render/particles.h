@@ -57,6 +57,9 @@ class ParticleEmitter {
   void Update(float dt);
 
   bool IsEmitting() const;
+  // Whether the transform matters now: a layer still emits or has local-space particles (placed
+  // and drawn through it). Otherwise every particle keeps where it was born, whatever it is.
+  bool UsesTransform() const;
   // Emitting, or any particle still alive.
   bool IsAlive() const;
   std::size_t ParticleCount() const;
