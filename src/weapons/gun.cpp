@@ -132,10 +132,15 @@ void Gun::AdvanceReload(float dt) {
 
 void Gun::HoldMuzzle(WeaponType held) {
   // Only the held weapon's muzzle is read (shots, flashes): the others follow the hand on demand.
+  // A template may give several weapons the same muzzle.
+  auto follower = [&](std::size_t i) -> ink::BoneFollower* {
+    ink::GameObject* muzzle = i < pointsShotGun.size() ? pointsShotGun[i].Get() : nullptr;
+    return muzzle ? muzzle->GetComponent<ink::BoneFollower>() : nullptr;
+  };
+  ink::BoneFollower* heldFollower = follower(static_cast<std::size_t>(ToInt(held)));
   for (std::size_t i = 0; i < pointsShotGun.size(); ++i)
-    if (ink::GameObject* muzzle = pointsShotGun[i].Get())
-      if (auto* follower = muzzle->GetComponent<ink::BoneFollower>())
-        follower->SetOnDemand(i != static_cast<std::size_t>(ToInt(held)));
+    if (ink::BoneFollower* f = follower(i); f && f != heldFollower) f->SetOnDemand(true);
+  if (heldFollower) heldFollower->SetOnDemand(false);
 }
 
 ink::GameObject* Gun::MuzzleFor(WeaponType type) {
