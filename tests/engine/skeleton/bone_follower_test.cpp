@@ -15,6 +15,12 @@
 namespace ink {
 namespace {
 
+// A change to the scene, named for the failure messages.
+struct Step {
+  const char* name;
+  std::function<void()> apply;
+};
+
 class Following : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,10 +68,6 @@ class Following : public ::testing::Test {
 };
 
 TEST_F(Following, TheObjectStandsAtItsBoneAfterEveryKindOfMove) {
-  struct Step {
-    const char* name;
-    std::function<void()> apply;
-  };
   const std::vector<Step> steps = {
       {"the idle animation", [] {}},
       {"moving the soldier", [&] { soldier_->GetTransform().SetPosition({4, 1, 0}); }},
@@ -107,10 +109,6 @@ TEST_F(Following, AnOnDemandFollowerStaysPutUntilCaughtUpThenStandsExactlyWhereF
   muzzles_->GetTransform().SetLocalPosition({0.6f, 1.35f, 0.3f});  // a depth to carry through
   muzzle_->offset = {0.05f, 0.02f};
   BoneFollower* twin = OnDemandTwin();
-  struct Step {
-    const char* name;
-    std::function<void()> apply;
-  };
   // Each change comes after the last frame's follow and before the catch-up, as a gun's read in
   // Update comes after the soldier has moved.
   const std::vector<Step> steps = {
