@@ -52,7 +52,7 @@ TEST_F(FlashOnAHand, WhileItEmitsOrHasLocalParticlesTheEmitterIsAtTheObjectEvery
   }
 }
 
-TEST_F(FlashOnAHand, PlayedAgainAfterItsParentMovedWhileNothingNeededItItEmitsFromTheNewPlace) {
+TEST_F(FlashOnAHand, AfterFramesThatDidNotNeedItsTransformBornParticlesStayAndPlayingAgainEmitsFromTheNewPlaceAliveOrDead) {
   Frames(12);  // emission over, the local particles gone; only world-space wisps left
   ASSERT_TRUE(system_->IsAlive());
   ASSERT_FALSE(system_->Emitter()->UsesTransform());
