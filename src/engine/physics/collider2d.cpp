@@ -9,6 +9,7 @@
 #include "engine/physics/contact_router.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/physics/sweep_index.h"
 
 namespace ink {
 namespace {
@@ -38,7 +39,9 @@ void Collider2D::OnDisable() {
 void Collider2D::OnDestroy() { OnDisable(); }
 
 void Collider2D::OnLayerChanged() {
+  const int old = layer_;
   layer_ = Owner().Layer();
+  if (indexed_ && old != layer_) physics_->sweepIndex_->LayerChanged(this, old);
   RefreshFilter();
 }
 
@@ -141,12 +144,20 @@ void Collider2D::CreateFixtures() {
       fixtures_.push_back(body_->CreateFixture(&def));
     }
   }
+  if (!fixtures_.empty()) {
+    physics_->sweepIndex_->Add(this);
+    indexed_ = true;
+  }
 }
 
 void Collider2D::DestroyFixtures() {
   // Box2D ends the touching contacts here (EndContact): the router queues their exits.
   for (b2Fixture* f : fixtures_) body_->DestroyFixture(f);
   fixtures_.clear();
+  if (indexed_) {
+    physics_->sweepIndex_->Remove(this);
+    indexed_ = false;
+  }
   physics_->router_->ColliderRemoved(this);
 }
 

@@ -84,6 +84,7 @@ class Collider2D : public Component {
   friend class PhysicsWorld;
   friend class Rigidbody2D;
   friend class ContactRouter;
+  friend class SweepIndex;
 
   Rigidbody2D* FindHost() const;
   void Attach();
@@ -110,7 +111,9 @@ class Collider2D : public Component {
   Vec2 sweepFrom_;          // world centre at the end of the last step
   Vec2 syncedPosition_;     // own static body: the transform it was last placed at
   float syncedAngle_ = 0;
-  std::uint64_t serial_ = 0;  // order of joining, for picking
+  std::uint64_t serial_ = 0;  // order of joining, for picking and for sweep hits at one distance
+  std::uint32_t indexSlot_ = 0;  // place in the sweep index's list of its layer
+  bool indexed_ = false;
 };
 
 }  // namespace ink

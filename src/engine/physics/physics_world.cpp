@@ -8,12 +8,14 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/contact_router.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/physics/sweep_index.h"
 
 namespace ink {
 
 PhysicsWorld::PhysicsWorld(Vec2 gravity)
     : world_(std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y))),
-      router_(std::make_unique<ContactRouter>(*this)) {
+      router_(std::make_unique<ContactRouter>(*this)),
+      sweepIndex_(std::make_unique<SweepIndex>()) {
   std::fill(std::begin(masks_), std::end(masks_), kAllLayers);
   world_->SetContactListener(router_.get());
   world_->SetContactFilter(router_.get());
@@ -131,6 +133,7 @@ void PhysicsWorld::FixedStep(float dt) {
   SyncTransformsToBodies();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   SyncBodiesToTransforms();
+  sweepIndex_->Invalidate();  // bodies moved: the first sweep lays it out again
   for (std::size_t i = 0; i < continuous_.size(); ++i) {
     Collider2D* c = continuous_[i];
     if (c->isTrigger_ && c->IsLive()) router_->Sweep(*c);

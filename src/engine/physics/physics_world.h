@@ -35,6 +35,7 @@ namespace ink {
 class Collider2D;
 class Rigidbody2D;
 class ContactRouter;
+class SweepIndex;
 
 inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 inline constexpr std::uint32_t LayerBit(int layer) { return 1u << static_cast<unsigned>(layer); }
@@ -105,6 +106,7 @@ class PhysicsWorld final : public WorldSystem {
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactRouter> router_;
+  std::unique_ptr<SweepIndex> sweepIndex_;  // what continuous movers' segments could cross
   std::uint32_t masks_[32];
   std::vector<Rigidbody2D*> rigidbodies_;
   std::vector<Collider2D*> statics_;      // colliders with a static body of their own
