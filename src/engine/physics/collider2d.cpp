@@ -66,15 +66,15 @@ void Collider2D::Attach() {
     rb->colliders_.push_back(this);
   } else {
     const Transform& t = GetTransform();
-    syncedPosition_ = t.Position().xy();
-    syncedAngle_ = t.EulerAngles().z;
+    const Vec2 position = t.Position().xy();
+    const float angle = t.EulerAngles().z;
     b2BodyDef def;
     def.type = b2_staticBody;
-    def.position.Set(syncedPosition_.x, syncedPosition_.y);
-    def.angle = syncedAngle_ * kDegToRad;
+    def.position.Set(position.x, position.y);
+    def.angle = angle * kDegToRad;
     body_ = physics_->world_->CreateBody(&def);
     ownsBody_ = true;
-    physics_->AddStatic(this);
+    physics_->AddStatic(t, body_, position, angle);
   }
   CreateFixtures();
   if (continuous_) physics_->AddContinuous(this);
@@ -87,7 +87,7 @@ void Collider2D::Detach() {
   DestroyFixtures();
   if (continuous_) physics_->RemoveContinuous(this);
   if (ownsBody_) {
-    physics_->RemoveStatic(this);
+    physics_->RemoveStatic(body_);
     physics_->world_->DestroyBody(body_);
   }
   Rigidbody2D* rb = attached_;

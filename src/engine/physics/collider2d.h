@@ -109,8 +109,6 @@ class Collider2D : public Component {
   int layer_ = 0;           // the object's layer, cached for the contact filter
   Vec2 localCenter_;        // the offset centre in the body's frame
   Vec2 sweepFrom_;          // world centre at the end of the last step
-  Vec2 syncedPosition_;     // own static body: the transform it was last placed at
-  float syncedAngle_ = 0;
   std::uint64_t serial_ = 0;  // order of joining, for picking and for sweep hits at one distance
   std::uint32_t indexSlot_ = 0;  // place in the sweep index's list of its layer
   bool indexed_ = false;

@@ -71,8 +71,12 @@ void PhysicsWorld::RefreshAllFilters() {
 
 void PhysicsWorld::AddRigidbody(Rigidbody2D* body) { rigidbodies_.push_back(body); }
 void PhysicsWorld::RemoveRigidbody(Rigidbody2D* body) { std::erase(rigidbodies_, body); }
-void PhysicsWorld::AddStatic(Collider2D* c) { statics_.push_back(c); }
-void PhysicsWorld::RemoveStatic(Collider2D* c) { std::erase(statics_, c); }
+void PhysicsWorld::AddStatic(const Transform& transform, b2Body* body, Vec2 position, float angle) {
+  statics_.push_back({&transform, body, position, angle});
+}
+void PhysicsWorld::RemoveStatic(const b2Body* body) {
+  std::erase_if(statics_, [body](const StaticPlace& s) { return s.body == body; });
+}
 void PhysicsWorld::AddContinuous(Collider2D* c) { continuous_.push_back(c); }
 void PhysicsWorld::RemoveContinuous(Collider2D* c) { std::erase(continuous_, c); }
 
@@ -103,10 +107,10 @@ void PhysicsWorld::SyncTransformsToBodies() {
     if (Teleport(rb->body_, rb->GetTransform(), rb->syncedPosition_, rb->syncedAngle_) &&
         rb->body_->GetType() != b2_staticBody)
       rb->body_->SetAwake(true);
-  for (Collider2D* c : statics_) {
-    if (!Teleport(c->body_, c->GetTransform(), c->syncedPosition_, c->syncedAngle_)) continue;
+  for (StaticPlace& s : statics_) {
+    if (!Teleport(s.body, *s.transform, s.position, s.angle)) continue;
     // A moved static body does not wake what rests on it.
-    for (b2ContactEdge* e = c->body_->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    for (b2ContactEdge* e = s.body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
   }
 }
 
