@@ -161,12 +161,13 @@ void ContactRouter::Sweep(Collider2D& mover) {
     }
   });
   if (sweepHits_.empty()) return;
-  // Nearest first; at one distance, the collider that joined first, then its fixtures in order.
-  // The same in every build, whatever order the index offered them in. A sweep meets a handful:
-  // an insertion sort, which allocates nothing.
+  // Nearest first; at one distance (two soldiers standing in one place), the collider that joined
+  // last, as Box2D's tree mostly offered them, then its fixtures in order. The same in every build,
+  // whatever order the index offered them in. A sweep meets a handful: an insertion sort, which
+  // allocates nothing.
   auto before = [](const Hit& x, const Hit& y) {
     if (x.fraction != y.fraction) return x.fraction < y.fraction;
-    if (x.collider->serial_ != y.collider->serial_) return x.collider->serial_ < y.collider->serial_;
+    if (x.collider->serial_ != y.collider->serial_) return x.collider->serial_ > y.collider->serial_;
     return x.fixture < y.fixture;
   };
   for (std::size_t i = 1; i < sweepHits_.size(); ++i)

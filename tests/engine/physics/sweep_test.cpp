@@ -115,19 +115,19 @@ TEST_F(Sweeps, CrossingFollowsCollidersThatChangeLayerLeaveMoveAndComeBack) {
   EXPECT_EQ(Pass(mover, {0, 10}, {4, 10}), Names{});
 }
 
-TEST_F(Sweeps, HitsAtOneDistanceComeInTheOrderTheCollidersJoined) {
-  // Three walls in one place, made in an order that is neither their names' nor the tree's.
+TEST_F(Sweeps, HitsAtOneDistanceComeLatestJoinedFirst) {
+  // Three walls in one place, made in an order that is not their names'.
   BoxCollider2D* b = Wall("B", {2, 0}, {0.1f, 2}, true);
   Wall("A", {2, 0}, {0.1f, 2}, true);
   Wall("C", {2, 0}, {0.1f, 2}, true);
   Wall("Near", {1, 0}, {0.1f, 2}, true);
   GameObject* mover = Mover({0, 0});
-  EXPECT_EQ(Pass(mover, {0, 0}, {4, 0}), (Names{"Near", "B", "A", "C"}));
+  EXPECT_EQ(Pass(mover, {0, 0}, {4, 0}), (Names{"Near", "C", "A", "B"}));
   // Joining again makes it the latest.
   b->SetEnabled(false);
   b->SetEnabled(true);
-  EXPECT_EQ(Pass(mover, {0, 0}, {4, 0}), (Names{"Near", "A", "C", "B"}));
-  EXPECT_EQ(Pass(mover, {4, 0}, {0, 0}), (Names{"A", "C", "B", "Near"}));
+  EXPECT_EQ(Pass(mover, {0, 0}, {4, 0}), (Names{"Near", "B", "C", "A"}));
+  EXPECT_EQ(Pass(mover, {4, 0}, {0, 0}), (Names{"B", "C", "A", "Near"}));
 }
 
 }  // namespace
