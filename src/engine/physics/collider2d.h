@@ -105,7 +105,13 @@ class Collider2D : public Component {
   b2Body* body_ = nullptr;
   bool ownsBody_ = false;
   std::vector<b2Fixture*> fixtures_;
-  std::vector<std::uint32_t> pairSlots_;  // the contact router's live pairs of this collider
+  // The contact router's live pairs of this collider, each with the other collider, so that
+  // finding a pair reads only this list.
+  struct PairLink {
+    std::uint32_t slot;
+    Collider2D* other;
+  };
+  std::vector<PairLink> pairSlots_;
   int layer_ = 0;           // the object's layer, cached for the contact filter
   Vec2 localCenter_;        // the offset centre in the body's frame
   Vec2 sweepFrom_;          // world centre at the end of the last step

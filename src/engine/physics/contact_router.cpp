@@ -37,10 +37,8 @@ std::uint32_t ContactRouter::FindPair(const Collider2D* a, const Collider2D* b) 
   // A hit area has a pair or two, a floor hundreds: walk the shorter list.
   const bool fromA = a->pairSlots_.size() <= b->pairSlots_.size();
   const Collider2D* other = fromA ? b : a;
-  for (std::uint32_t slot : (fromA ? a : b)->pairSlots_) {
-    const Pair& p = slots_[slot];
-    if (p.a == other || p.b == other) return slot;
-  }
+  for (const Collider2D::PairLink& link : (fromA ? a : b)->pairSlots_)
+    if (link.other == other) return link.slot;
   return kNoPair;
 }
 
@@ -54,8 +52,8 @@ std::uint32_t ContactRouter::AddPair(const Pair& pair) {
     slot = static_cast<std::uint32_t>(slots_.size());
     slots_.push_back(pair);
   }
-  pair.a->pairSlots_.push_back(slot);
-  pair.b->pairSlots_.push_back(slot);
+  pair.a->pairSlots_.push_back({slot, pair.b});
+  pair.b->pairSlots_.push_back({slot, pair.a});
   order_.push_back(slot);
   ++livePairs_;
   return slot;
@@ -98,28 +96,26 @@ void ContactRouter::EndContact(b2Contact* contact) {
   EndPair(slot);
 }
 
-namespace {
-void Unlist(std::vector<std::uint32_t>& slots, std::uint32_t slot) {
-  auto it = std::find(slots.begin(), slots.end(), slot);
-  *it = slots.back();
-  slots.pop_back();
-}
-}  // namespace
-
 void ContactRouter::EndPair(std::uint32_t slot) {
   Pair& p = slots_[slot];
   p.alive = false;
   hasDead_ = true;
   --livePairs_;
-  Unlist(p.a->pairSlots_, slot);
-  Unlist(p.b->pairSlots_, slot);
+  auto unlist = [slot](std::vector<Collider2D::PairLink>& links) {
+    auto it = std::find_if(links.begin(), links.end(), [slot](const Collider2D::PairLink& l) { return l.slot == slot; });
+    *it = links.back();
+    links.pop_back();
+  };
+  unlist(p.a->pairSlots_);
+  unlist(p.b->pairSlots_);
   if (p.trigger && p.announced) queue_.push_back({Kind::Exit, p.a, p.b, BodyObject(p.a), BodyObject(p.b)});
 }
 
 void ContactRouter::ColliderRemoved(Collider2D* c) {
   // Box2D has ended every touching contact of the fixtures; this catches pairs it did not report,
   // in the order they began, as their exits always came.
-  endingSlots_.assign(c->pairSlots_.begin(), c->pairSlots_.end());
+  endingSlots_.clear();
+  for (const Collider2D::PairLink& link : c->pairSlots_) endingSlots_.push_back(link.slot);
   std::sort(endingSlots_.begin(), endingSlots_.end(),
             [this](std::uint32_t x, std::uint32_t y) { return slots_[x].serial < slots_[y].serial; });
   for (std::uint32_t slot : endingSlots_) EndPair(slot);
