@@ -56,6 +56,8 @@ void SweepIndex::Build(std::uint32_t layers) {
       b2AABB box = c->fixtures_.front()->GetAABB(0);
       for (std::size_t i = 1; i < c->fixtures_.size(); ++i) box.Combine(c->fixtures_[i]->GetAABB(0));
       Entry e{box.lowerBound.x - kPad, box.lowerBound.y - kPad, box.upperBound.x + kPad, box.upperBound.y + kPad, c};
+      // A shape placed at NaN meets no ray, and would break the sort's order.
+      if (!(e.minX <= e.maxX && e.minY <= e.maxY)) continue;
       const float width = e.maxX - e.minX;
       if (width > kNarrowSpan) {
         wide_.push_back(e);
