@@ -13,6 +13,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/scene_loader.h"
 #include "engine/object/world.h"
+#include "engine/skeleton/bone_follower.h"
 #include "engine/time/clock.h"
 #include "meta/gameplay_manager.h"
 #include "weapons/bullet.h"
@@ -65,6 +66,7 @@ void Gun::ChangeGun(std::shared_ptr<WeaponSO> weapon) {
     timeReload_ *= 1.0f - Constants::RELOADING_FACTOR_UPGRADE * static_cast<float>(reloadLevel);
   }
   currentTimeReload_ = timeReload_;
+  HoldMuzzle(weapon->WeaponType);
   AudioClipReload = weapon->ClipReload;
   SetShotInterval(weapon->ShotsPerMinute > 0 ? 1.0f / (weapon->ShotsPerMinute / 60.0f) : 1.0f);
   if (Creature* owner = ownerCreature.Get(); owner && owner->SkeletonAnimation) {
@@ -128,10 +130,26 @@ void Gun::AdvanceReload(float dt) {
   EventReload(percentReload_);
 }
 
+void Gun::HoldMuzzle(WeaponType held) {
+  // Only the held weapon's muzzle is read (shots, flashes): the others follow the hand on demand.
+  // A template may give several weapons the same muzzle.
+  auto follower = [&](std::size_t i) -> ink::BoneFollower* {
+    ink::GameObject* muzzle = i < pointsShotGun.size() ? pointsShotGun[i].Get() : nullptr;
+    return muzzle ? muzzle->GetComponent<ink::BoneFollower>() : nullptr;
+  };
+  ink::BoneFollower* heldFollower = follower(static_cast<std::size_t>(ToInt(held)));
+  for (std::size_t i = 0; i < pointsShotGun.size(); ++i)
+    if (ink::BoneFollower* f = follower(i); f && f != heldFollower) f->SetOnDemand(true);
+  if (heldFollower) heldFollower->SetOnDemand(false);
+}
+
 ink::GameObject* Gun::MuzzleFor(WeaponType type) {
   const auto index = static_cast<std::size_t>(ToInt(type));
   if (index < pointsShotGun.size())
-    if (ink::GameObject* muzzle = pointsShotGun[index].Get()) return muzzle;
+    if (ink::GameObject* muzzle = pointsShotGun[index].Get()) {
+      if (auto* follower = muzzle->GetComponent<ink::BoneFollower>()) follower->CatchUp();
+      return muzzle;
+    }
   if (!warnedNoMuzzle_) {
     warnedNoMuzzle_ = true;
     ink::Log::Warning("gun on '" + Owner().Name() + "' has no muzzle point for " + std::string(ink::EnumName(type)) +

@@ -79,7 +79,9 @@ class Gun : public ink::Component {
  protected:
   void SetShotInterval(float seconds);
   void Shoot(Creature& owner);
+  // The muzzle a shot of `type` leaves from, where following the hand every frame would have put it.
   ink::GameObject* MuzzleFor(WeaponType type);
+  void HoldMuzzle(WeaponType held);
   void AdvanceReload(float dt);
 
   float timeReload_ = 0;

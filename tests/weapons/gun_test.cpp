@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "creatures/player.h"
+#include "engine/skeleton/bone_follower.h"
 #include "weapon_world.h"
 #include "weapons/bullet.h"
 #include "weapons/tracer_line.h"
@@ -54,6 +55,35 @@ TEST(GunClocks, FiresAtOnceAfterAChangeThenAtMostOncePerIntervalAndOncePerFrame)
   fast->Gun->Fire(true);
   b.Frames(10);
   EXPECT_EQ(fast->Gun->GetMagazine()->CurrentAmmo, 20) << "one shot per frame at most";
+}
+
+TEST(GunMuzzles, OnlyTheHeldWeaponsMuzzleFollowsEveryFrameAndANewlyHeldOneIsWhereFollowingWouldHavePutIt) {
+  Battle b;
+  ink::GameObject* soldier = ink::SceneLoader::Instantiate(b.world, "Prefabs/Creatures/Player");
+  ASSERT_NE(soldier, nullptr);
+  Gun& gun = *soldier->GetComponent<Gun>();
+  auto follower = [&](WeaponType type) {
+    return gun.pointsShotGun.at(static_cast<std::size_t>(ToInt(type)))->GetComponent<ink::BoneFollower>();
+  };
+  // Beside the pistol's muzzle, following the same bone every frame.
+  ink::BoneFollower* pistol = follower(WeaponType::Pistol);
+  auto* twin = b.world.CreateObject("Twin", pistol->Owner().Parent())->AddComponent<ink::BoneFollower>();
+  twin->SetBone(pistol->Bone());
+  twin->offset = pistol->offset;
+
+  b.Frames(1);  // the soldier takes up its own weapon first
+  gun.ChangeGun(MakeWeapon(600, WeaponType::Rifle));
+  for (WeaponType type : {WeaponType::Pistol, WeaponType::Submachine, WeaponType::Rifle, WeaponType::Launcher,
+                          WeaponType::ShotGun, WeaponType::Bullpup})
+    EXPECT_EQ(follower(type)->OnDemand(), type != WeaponType::Rifle) << ink::EnumName(type);
+  b.Frames(20);
+  soldier->GetTransform().SetPosition({3, 0.5f, 0});  // moved in the frame the weapon changes
+  gun.ChangeGun(MakeWeapon(600, WeaponType::Pistol));
+  EXPECT_FALSE(pistol->OnDemand());
+  EXPECT_TRUE(follower(WeaponType::Rifle)->OnDemand());
+  const ink::Vec3 at = pistol->GetTransform().Position(), expected = twin->GetTransform().Position();
+  EXPECT_TRUE(at.x == expected.x && at.y == expected.y && at.z == expected.z)
+      << at.x << "," << at.y << " instead of " << expected.x << "," << expected.y;
 }
 
 TEST(GunReload, ReloadTimeWithTheReloadUpgrade) {

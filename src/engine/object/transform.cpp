@@ -97,17 +97,19 @@ void Transform::SetPosition(Vec3 world) {
   Moved();
 }
 
+Vec3 Transform::LocalForPlanePosition(Vec2 world, float localZ) const {
+  const Transform* p = Parent();
+  if (!p) return {world, localZ};
+  // The depth goes through the parent's, as SetPosition(Position()) would take it.
+  const float parentZ = p->Position().z;
+  return {p->InverseWorldMatrix().Apply(world), (parentZ + localZ) - parentZ};
+}
+
 void Transform::SetPlanePosition(Vec2 world) {
   const Vec3 before = localPosition_;
-  Transform* p = Parent();
-  if (p) {
-    // The depth goes through the parent's, as SetPosition(Position()) would take it.
-    const float parentZ = p->Position().z;
-    localPosition_ = {p->InverseWorldMatrix().Apply(world), (parentZ + localPosition_.z) - parentZ};
-  } else {
-    localPosition_ = {world, localPosition_.z};
-  }
+  localPosition_ = LocalForPlanePosition(world, localPosition_.z);
   if (Same(localPosition_, before)) return;
+  Transform* p = Parent();
   Moved();
   // The new world position is read next (colliders, muzzles), and the parent is at hand now.
   if (p) position_ = {p->WorldMatrix().Apply(localPosition_.xy()), p->Position().z + localPosition_.z};

@@ -48,6 +48,9 @@ class Transform {
   void SetPosition(Vec3 world);
   // SetPosition({world, Position().z}) without reading this object's own world position.
   void SetPlanePosition(Vec2 world);
+  // The local position SetPlanePosition(world) would give an object whose local depth is
+  // `localZ`, under this object's parent as it stands now; changes nothing.
+  Vec3 LocalForPlanePosition(Vec2 world, float localZ) const;
   Vec3 EulerAngles() const;
   void SetEulerAngles(Vec3 world);
   // Product of the scales up the hierarchy.

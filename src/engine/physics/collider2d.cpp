@@ -9,6 +9,7 @@
 #include "engine/physics/contact_router.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/physics/sweep_index.h"
 
 namespace ink {
 namespace {
@@ -38,7 +39,9 @@ void Collider2D::OnDisable() {
 void Collider2D::OnDestroy() { OnDisable(); }
 
 void Collider2D::OnLayerChanged() {
+  const int old = layer_;
   layer_ = Owner().Layer();
+  if (indexed_ && old != layer_) physics_->sweepIndex_->LayerChanged(this, old);
   RefreshFilter();
 }
 
@@ -63,15 +66,15 @@ void Collider2D::Attach() {
     rb->colliders_.push_back(this);
   } else {
     const Transform& t = GetTransform();
-    syncedPosition_ = t.Position().xy();
-    syncedAngle_ = t.EulerAngles().z;
+    const Vec2 position = t.Position().xy();
+    const float angle = t.EulerAngles().z;
     b2BodyDef def;
     def.type = b2_staticBody;
-    def.position.Set(syncedPosition_.x, syncedPosition_.y);
-    def.angle = syncedAngle_ * kDegToRad;
+    def.position.Set(position.x, position.y);
+    def.angle = angle * kDegToRad;
     body_ = physics_->world_->CreateBody(&def);
     ownsBody_ = true;
-    physics_->AddStatic(this);
+    physics_->AddStatic(t, body_, position, angle);
   }
   CreateFixtures();
   if (continuous_) physics_->AddContinuous(this);
@@ -84,7 +87,7 @@ void Collider2D::Detach() {
   DestroyFixtures();
   if (continuous_) physics_->RemoveContinuous(this);
   if (ownsBody_) {
-    physics_->RemoveStatic(this);
+    physics_->RemoveStatic(body_);
     physics_->world_->DestroyBody(body_);
   }
   Rigidbody2D* rb = attached_;
@@ -141,12 +144,20 @@ void Collider2D::CreateFixtures() {
       fixtures_.push_back(body_->CreateFixture(&def));
     }
   }
+  if (!fixtures_.empty()) {
+    physics_->sweepIndex_->Add(this);
+    indexed_ = true;
+  }
 }
 
 void Collider2D::DestroyFixtures() {
   // Box2D ends the touching contacts here (EndContact): the router queues their exits.
   for (b2Fixture* f : fixtures_) body_->DestroyFixture(f);
   fixtures_.clear();
+  if (indexed_) {
+    physics_->sweepIndex_->Remove(this);
+    indexed_ = false;
+  }
   physics_->router_->ColliderRemoved(this);
 }
 

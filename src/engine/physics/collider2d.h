@@ -84,6 +84,7 @@ class Collider2D : public Component {
   friend class PhysicsWorld;
   friend class Rigidbody2D;
   friend class ContactRouter;
+  friend class SweepIndex;
 
   Rigidbody2D* FindHost() const;
   void Attach();
@@ -104,13 +105,19 @@ class Collider2D : public Component {
   b2Body* body_ = nullptr;
   bool ownsBody_ = false;
   std::vector<b2Fixture*> fixtures_;
-  std::vector<std::uint32_t> pairSlots_;  // the contact router's live pairs of this collider
+  // The contact router's live pairs of this collider, each with the other collider, so that
+  // finding a pair reads only this list.
+  struct PairLink {
+    std::uint32_t slot;
+    Collider2D* other;
+  };
+  std::vector<PairLink> pairSlots_;
   int layer_ = 0;           // the object's layer, cached for the contact filter
   Vec2 localCenter_;        // the offset centre in the body's frame
   Vec2 sweepFrom_;          // world centre at the end of the last step
-  Vec2 syncedPosition_;     // own static body: the transform it was last placed at
-  float syncedAngle_ = 0;
-  std::uint64_t serial_ = 0;  // order of joining, for picking
+  std::uint64_t serial_ = 0;  // order of joining, for picking and for sweep hits at one distance
+  std::uint32_t indexSlot_ = 0;  // place in the sweep index's list of its layer
+  bool indexed_ = false;
 };
 
 }  // namespace ink

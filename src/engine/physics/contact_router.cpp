@@ -9,6 +9,7 @@
 #include "engine/physics/message_send.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/physics/sweep_index.h"
 
 namespace ink {
 namespace {
@@ -36,10 +37,8 @@ std::uint32_t ContactRouter::FindPair(const Collider2D* a, const Collider2D* b) 
   // A hit area has a pair or two, a floor hundreds: walk the shorter list.
   const bool fromA = a->pairSlots_.size() <= b->pairSlots_.size();
   const Collider2D* other = fromA ? b : a;
-  for (std::uint32_t slot : (fromA ? a : b)->pairSlots_) {
-    const Pair& p = slots_[slot];
-    if (p.a == other || p.b == other) return slot;
-  }
+  for (const Collider2D::PairLink& link : (fromA ? a : b)->pairSlots_)
+    if (link.other == other) return link.slot;
   return kNoPair;
 }
 
@@ -53,8 +52,8 @@ std::uint32_t ContactRouter::AddPair(const Pair& pair) {
     slot = static_cast<std::uint32_t>(slots_.size());
     slots_.push_back(pair);
   }
-  pair.a->pairSlots_.push_back(slot);
-  pair.b->pairSlots_.push_back(slot);
+  pair.a->pairSlots_.push_back({slot, pair.b});
+  pair.b->pairSlots_.push_back({slot, pair.a});
   order_.push_back(slot);
   ++livePairs_;
   return slot;
@@ -97,28 +96,26 @@ void ContactRouter::EndContact(b2Contact* contact) {
   EndPair(slot);
 }
 
-namespace {
-void Unlist(std::vector<std::uint32_t>& slots, std::uint32_t slot) {
-  auto it = std::find(slots.begin(), slots.end(), slot);
-  *it = slots.back();
-  slots.pop_back();
-}
-}  // namespace
-
 void ContactRouter::EndPair(std::uint32_t slot) {
   Pair& p = slots_[slot];
   p.alive = false;
   hasDead_ = true;
   --livePairs_;
-  Unlist(p.a->pairSlots_, slot);
-  Unlist(p.b->pairSlots_, slot);
+  auto unlist = [slot](std::vector<Collider2D::PairLink>& links) {
+    auto it = std::find_if(links.begin(), links.end(), [slot](const Collider2D::PairLink& l) { return l.slot == slot; });
+    *it = links.back();
+    links.pop_back();
+  };
+  unlist(p.a->pairSlots_);
+  unlist(p.b->pairSlots_);
   if (p.trigger && p.announced) queue_.push_back({Kind::Exit, p.a, p.b, BodyObject(p.a), BodyObject(p.b)});
 }
 
 void ContactRouter::ColliderRemoved(Collider2D* c) {
   // Box2D has ended every touching contact of the fixtures; this catches pairs it did not report,
   // in the order they began, as their exits always came.
-  endingSlots_.assign(c->pairSlots_.begin(), c->pairSlots_.end());
+  endingSlots_.clear();
+  for (const Collider2D::PairLink& link : c->pairSlots_) endingSlots_.push_back(link.slot);
   std::sort(endingSlots_.begin(), endingSlots_.end(),
             [this](std::uint32_t x, std::uint32_t y) { return slots_[x].serial < slots_[y].serial; });
   for (std::uint32_t slot : endingSlots_) EndPair(slot);
@@ -140,47 +137,37 @@ void ContactRouter::Sweep(Collider2D& mover) {
   mover.sweepFrom_ = to;
   if ((to - from).LengthSquared() < 1e-10f) return;
 
-  // Box2D's world ray cast, walked here so that what this mover can never cross (its own body,
-  // layers it does not meet, colliders it already pairs with: Box2D reports those) is dropped
-  // before its shape is tested. The segment is never clipped at a first hit: everything crossed
-  // behind it still hears of the mover, and only the handlers, when the events are delivered,
-  // decide which hit spends a bullet. Unclipped, the tree is walked exactly as the world's own ray
-  // cast walks it, so the hits come in the same order.
-  class Collect {
-   public:
-    Collect(ContactRouter& router, Collider2D& mover, const b2BroadPhase& broadPhase)
-        : router_(router), mover_(mover), broadPhase_(broadPhase) {}
-    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-      const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
-      b2Fixture* f = proxy->fixture;
-      Collider2D* other = ColliderOf(f);
-      if (!other || other == &mover_ || f->GetBody() == mover_.body_ ||
-          !router_.physics_.LayersCollide(mover_.layer_, other->layer_) || router_.HasPair(&mover_, other))
-        return input.maxFraction;
-      b2RayCastOutput out;
-      if (f->RayCast(&out, input, proxy->childIndex)) router_.sweepHits_.push_back({out.fraction, other});
-      return input.maxFraction;  // every hit along the whole segment
-    }
-
-   private:
-    ContactRouter& router_;
-    Collider2D& mover_;
-    const b2BroadPhase& broadPhase_;
-  };
-  const b2BroadPhase& broadPhase = physics_.world_->GetContactManager().m_broadPhase;
+  // Only the colliders on layers this mover meets whose bounds the segment touches are tested,
+  // each fixture by Box2D's own ray cast; what the mover can never cross (its own body, colliders
+  // it already pairs with: Box2D reports those) is dropped first. The segment is never clipped at
+  // a first hit: everything crossed behind it still hears of the mover, and only the handlers,
+  // when the events are delivered, decide which hit spends a bullet.
   sweepHits_.clear();
-  Collect collect(*this, mover, broadPhase);
   b2RayCastInput input;
   input.p1.Set(from.x, from.y);
   input.p2.Set(to.x, to.y);
   input.maxFraction = 1.0f;
-  broadPhase.RayCast(&collect, input);
+  physics_.sweepIndex_->Query(from, to, physics_.CollisionMask(mover.layer_), [&](Collider2D* other) {
+    if (other == &mover || other->body_ == mover.body_ || !physics_.LayersCollide(mover.layer_, other->layer_) ||
+        HasPair(&mover, other))
+      return;
+    for (std::uint32_t k = 0; k < other->fixtures_.size(); ++k) {
+      b2RayCastOutput out;
+      if (other->fixtures_[k]->RayCast(&out, input, 0)) sweepHits_.push_back({out.fraction, k, other});
+    }
+  });
   if (sweepHits_.empty()) return;
-  // Stable: hits at the same distance keep Box2D's order, whatever the standard library's sort
-  // does with ties (the web build's differs), so every build sees the same hit first. A sweep
-  // meets a handful: an insertion sort, which allocates nothing.
+  // Nearest first; at one distance (two soldiers standing in one place), the collider that joined
+  // last, as Box2D's tree mostly offered them, then its fixtures in order. The same in every build,
+  // whatever order the index offered them in. A sweep meets a handful: an insertion sort, which
+  // allocates nothing.
+  auto before = [](const Hit& x, const Hit& y) {
+    if (x.fraction != y.fraction) return x.fraction < y.fraction;
+    if (x.collider->serial_ != y.collider->serial_) return x.collider->serial_ > y.collider->serial_;
+    return x.fixture < y.fixture;
+  };
   for (std::size_t i = 1; i < sweepHits_.size(); ++i)
-    for (std::size_t j = i; j > 0 && sweepHits_[j].fraction < sweepHits_[j - 1].fraction; --j)
+    for (std::size_t j = i; j > 0 && before(sweepHits_[j], sweepHits_[j - 1]); --j)
       std::swap(sweepHits_[j], sweepHits_[j - 1]);
 
   for (std::size_t i = 0; i < sweepHits_.size(); ++i) {

@@ -77,6 +77,7 @@ class ContactRouter final : public b2ContactListener, public b2ContactFilter {
   };
   struct Hit {
     float fraction;
+    std::uint32_t fixture;  // which of the collider's fixtures
     Collider2D* collider;
   };
 

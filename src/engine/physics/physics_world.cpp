@@ -8,12 +8,14 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/contact_router.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/physics/sweep_index.h"
 
 namespace ink {
 
 PhysicsWorld::PhysicsWorld(Vec2 gravity)
     : world_(std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y))),
-      router_(std::make_unique<ContactRouter>(*this)) {
+      router_(std::make_unique<ContactRouter>(*this)),
+      sweepIndex_(std::make_unique<SweepIndex>()) {
   std::fill(std::begin(masks_), std::end(masks_), kAllLayers);
   world_->SetContactListener(router_.get());
   world_->SetContactFilter(router_.get());
@@ -69,8 +71,12 @@ void PhysicsWorld::RefreshAllFilters() {
 
 void PhysicsWorld::AddRigidbody(Rigidbody2D* body) { rigidbodies_.push_back(body); }
 void PhysicsWorld::RemoveRigidbody(Rigidbody2D* body) { std::erase(rigidbodies_, body); }
-void PhysicsWorld::AddStatic(Collider2D* c) { statics_.push_back(c); }
-void PhysicsWorld::RemoveStatic(Collider2D* c) { std::erase(statics_, c); }
+void PhysicsWorld::AddStatic(const Transform& transform, b2Body* body, Vec2 position, float angle) {
+  statics_.push_back({&transform, body, position, angle});
+}
+void PhysicsWorld::RemoveStatic(const b2Body* body) {
+  std::erase_if(statics_, [body](const StaticPlace& s) { return s.body == body; });
+}
 void PhysicsWorld::AddContinuous(Collider2D* c) { continuous_.push_back(c); }
 void PhysicsWorld::RemoveContinuous(Collider2D* c) { std::erase(continuous_, c); }
 
@@ -101,10 +107,10 @@ void PhysicsWorld::SyncTransformsToBodies() {
     if (Teleport(rb->body_, rb->GetTransform(), rb->syncedPosition_, rb->syncedAngle_) &&
         rb->body_->GetType() != b2_staticBody)
       rb->body_->SetAwake(true);
-  for (Collider2D* c : statics_) {
-    if (!Teleport(c->body_, c->GetTransform(), c->syncedPosition_, c->syncedAngle_)) continue;
+  for (StaticPlace& s : statics_) {
+    if (!Teleport(s.body, *s.transform, s.position, s.angle)) continue;
     // A moved static body does not wake what rests on it.
-    for (b2ContactEdge* e = c->body_->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    for (b2ContactEdge* e = s.body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
   }
 }
 
@@ -131,6 +137,7 @@ void PhysicsWorld::FixedStep(float dt) {
   SyncTransformsToBodies();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   SyncBodiesToTransforms();
+  sweepIndex_->Invalidate();  // bodies moved: the first sweep lays it out again
   for (std::size_t i = 0; i < continuous_.size(); ++i) {
     Collider2D* c = continuous_[i];
     if (c->isTrigger_ && c->IsLive()) router_->Sweep(*c);

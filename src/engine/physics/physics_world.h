@@ -35,6 +35,7 @@ namespace ink {
 class Collider2D;
 class Rigidbody2D;
 class ContactRouter;
+class SweepIndex;
 
 inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 inline constexpr std::uint32_t LayerBit(int layer) { return 1u << static_cast<unsigned>(layer); }
@@ -96,8 +97,8 @@ class PhysicsWorld final : public WorldSystem {
   void RefreshAllFilters();
   void AddRigidbody(Rigidbody2D* body);
   void RemoveRigidbody(Rigidbody2D* body);
-  void AddStatic(Collider2D* collider);
-  void RemoveStatic(Collider2D* collider);
+  void AddStatic(const Transform& transform, b2Body* body, Vec2 position, float angle);
+  void RemoveStatic(const b2Body* body);
   void AddContinuous(Collider2D* collider);
   void RemoveContinuous(Collider2D* collider);
   void SyncTransformsToBodies();
@@ -105,9 +106,18 @@ class PhysicsWorld final : public WorldSystem {
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactRouter> router_;
+  std::unique_ptr<SweepIndex> sweepIndex_;  // what continuous movers' segments could cross
   std::uint32_t masks_[32];
   std::vector<Rigidbody2D*> rigidbodies_;
-  std::vector<Collider2D*> statics_;      // colliders with a static body of their own
+  // A collider's own static body and the transform it follows, packed so that the sync reads
+  // only the transforms of those that did not move.
+  struct StaticPlace {
+    const Transform* transform;
+    b2Body* body;
+    Vec2 position;  // the transform it was last placed at
+    float angle;
+  };
+  std::vector<StaticPlace> statics_;  // in the order the colliders joined
   std::vector<Collider2D*> continuous_;
   std::uint64_t nextSerial_ = 1;
   long long step_ = 0;

@@ -45,8 +45,15 @@ void ParticleSystem::Update() {
     if (failed_ && destroyWhenDone) Destroy(&Owner());
     return;
   }
-  emitter_->SetTransform(WorldTransform());
   emitter_->SetTint(tint);
+  if (!emitter_->IsAlive()) {
+    // Nothing left to move or make: a step would change nothing.
+    if (destroyWhenDone) Destroy(&Owner());
+    return;
+  }
+  // Composing the parent chain (a muzzle on a moving hand) only when something is placed or
+  // drawn through it; the transform is set again whenever it is.
+  if (emitter_->UsesTransform()) emitter_->SetTransform(WorldTransform());
   emitter_->Update(Time::DeltaTime());
   if (destroyWhenDone && !emitter_->IsAlive()) Destroy(&Owner());
 }

@@ -33,6 +33,8 @@ class ParticleSystem : public Drawable {
   void Stop();
   bool IsAlive() const { return emitter_ && emitter_->IsAlive(); }
   std::size_t ParticleCount() const { return emitter_ ? emitter_->ParticleCount() : 0; }
+  // The simulation, once the effect has loaded (null before, or when it failed to).
+  const ParticleEmitter* Emitter() const { return emitter_.get(); }
   void Submit(DrawList& list, RenderSystem& system) override;
 
  private:

@@ -33,22 +33,31 @@ void ParticleEmitter::Play() {
     s.rateSpawned = 0;
     s.emitting = true;
   }
+  Summarise();
 }
 
 void ParticleEmitter::Stop() {
   for (LayerState& s : layers_) s.emitting = false;
+  Summarise();
 }
 
 void ParticleEmitter::Clear() {
   for (LayerState& s : layers_) s.particles.clear();
+  Summarise();
 }
 
 bool ParticleEmitter::IsEmitting() const {
   return std::any_of(layers_.begin(), layers_.end(), [](const LayerState& s) { return s.emitting; });
 }
 
-bool ParticleEmitter::IsAlive() const {
-  return std::any_of(layers_.begin(), layers_.end(), [](const LayerState& s) { return s.emitting || !s.particles.empty(); });
+void ParticleEmitter::Summarise() {
+  alive_ = usesTransform_ = false;
+  for (std::size_t i = 0; i < layers_.size(); ++i) {
+    const LayerState& s = layers_[i];
+    const bool particles = !s.particles.empty();
+    alive_ = alive_ || s.emitting || particles;
+    if (s.emitting || (particles && effect_->layers[i].space == SimulationSpace::Local)) usesTransform_ = true;
+  }
 }
 
 std::size_t ParticleEmitter::ParticleCount() const {
@@ -60,6 +69,7 @@ std::size_t ParticleEmitter::ParticleCount() const {
 void ParticleEmitter::Update(float dt) {
   if (!(dt > 0)) return;
   for (std::size_t i = 0; i < layers_.size(); ++i) UpdateLayer(effect_->layers[i], layers_[i], dt);
+  Summarise();
 }
 
 ParticleEmitter::Step::Step(const ParticleLayer& L, float dt_)

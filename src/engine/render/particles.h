@@ -57,8 +57,11 @@ class ParticleEmitter {
   void Update(float dt);
 
   bool IsEmitting() const;
+  // Whether the transform matters now: a layer still emits or has local-space particles (placed
+  // and drawn through it). Otherwise every particle keeps where it was born, whatever it is.
+  bool UsesTransform() const { return usesTransform_; }
   // Emitting, or any particle still alive.
-  bool IsAlive() const;
+  bool IsAlive() const { return alive_; }
   std::size_t ParticleCount() const;
   std::size_t LayerCount() const { return layers_.size(); }
   const std::vector<Particle>& Particles(std::size_t layer) const { return layers_.at(layer).particles; }
@@ -85,12 +88,17 @@ class ParticleEmitter {
   };
   static void Move(const ParticleLayer& settings, Particle& p, const Step& step);
   float Random() { return random_(); }
+  // Works out IsAlive and UsesTransform again after the layers changed, so that asking costs
+  // nothing every frame.
+  void Summarise();
 
   std::shared_ptr<const ParticleEffect> effect_;
   RandomSource random_;
   std::vector<LayerState> layers_;
   Affine2 transform_;
   Color tint_ = Color::White();
+  bool alive_ = false;
+  bool usesTransform_ = false;
 };
 
 }  // namespace ink

@@ -12,21 +12,52 @@ void BoneFollower::Awake() {
   if (!skeleton) Log::Error("BoneFollower on '" + Owner().Name() + "' finds no skeleton above it");
 }
 
-void BoneFollower::LateUpdate() { Follow(); }
+void BoneFollower::LateUpdate() {
+  if (!onDemand_ || Owner().ChildCount() > 0) {
+    Follow();
+    return;
+  }
+  SkeletonAnimation* figure = skeleton.Get();
+  if (!figure || !figure->HasSkeleton() || LookUpBone(*figure) < 0) return;
+  // Each frame's depth goes through the parent's as the frame's move would take it, so the
+  // pending depth is carried on from frame to frame the same way.
+  const Transform& t = GetTransform();
+  const float z = pending_ ? pendingLocal_.z : t.LocalPosition().z;
+  pendingLocal_ = t.LocalForPlanePosition(Target(*figure), z);
+  pending_ = true;
+}
+
+void BoneFollower::SetOnDemand(bool onDemand) {
+  if (!onDemand) CatchUp();
+  onDemand_ = onDemand;
+}
+
+void BoneFollower::CatchUp() {
+  if (!pending_) return;
+  pending_ = false;
+  GetTransform().SetLocalPosition(pendingLocal_);
+}
+
+int BoneFollower::LookUpBone(const SkeletonAnimation& figure) {
+  if (boneSerial_ != figure.SkeletonSerial() || boneFigure_ != &figure) {
+    boneIndex_ = figure.BoneIndex(bone_);
+    boneSerial_ = figure.SkeletonSerial();
+    boneFigure_ = &figure;
+  }
+  return boneIndex_;
+}
+
+Vec2 BoneFollower::Target(const SkeletonAnimation& figure) const {
+  // The figure's world matrix is cached until it moves.
+  return figure.GetTransform().WorldMatrix().Apply(figure.GetSkeleton().BonePosition(boneIndex_)) + offset;
+}
 
 void BoneFollower::Follow() {
+  CatchUp();
   SkeletonAnimation* figure = skeleton.Get();
-  if (!figure || !figure->HasSkeleton()) return;
-  if (boneSerial_ != figure->SkeletonSerial() || boneFigure_ != figure) {
-    boneIndex_ = figure->BoneIndex(bone_);
-    boneSerial_ = figure->SkeletonSerial();
-    boneFigure_ = figure;
-  }
-  if (boneIndex_ < 0) return;
-  // The figure's world matrix is cached until it moves; a bone that stayed where it was changes
-  // nothing (the transform compares).
-  const Vec2 at = figure->GetTransform().WorldMatrix().Apply(figure->GetSkeleton().BonePosition(boneIndex_));
-  GetTransform().SetPlanePosition(at + offset);
+  if (!figure || !figure->HasSkeleton() || LookUpBone(*figure) < 0) return;
+  // A bone that stayed where it was changes nothing (the transform compares).
+  GetTransform().SetPlanePosition(Target(*figure));
 }
 
 }  // namespace ink

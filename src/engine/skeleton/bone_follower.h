@@ -27,16 +27,33 @@ class BoneFollower : public Component {
   BoneFollower() { SetExecutionOrder(100); }  // after the figures have posed in LateUpdate
   void Awake() override;
   void LateUpdate() override;
-  // Moves the object to the bone now.
+  // Moves the object to the bone now (after catching up, when on demand).
   void Follow();
 
+  // A follower nobody reads every frame (the muzzle of a weapon not held) follows on demand: each
+  // frame it only works out the local position following would give, and its object takes it at
+  // CatchUp, at Follow, or when it follows every frame again. While anything hangs below its
+  // object, it follows every frame all the same.
+  void SetOnDemand(bool onDemand);
+  bool OnDemand() const { return onDemand_; }
+  // Puts the object where following every frame would have left it; its readers call this first.
+  void CatchUp();
+
  private:
+  // The bone's number in the figure, or -1 when it has none.
+  int LookUpBone(const SkeletonAnimation& figure);
+  // Where the bone plus the offset is in the world, as posed last.
+  Vec2 Target(const SkeletonAnimation& figure) const;
+
   std::string bone_;
   // The bone's number, looked up again whenever it follows another figure, the figure is given
   // another skeleton (serials start at 1) or the bone changes.
   int boneIndex_ = -1;
   const SkeletonAnimation* boneFigure_ = nullptr;
   unsigned boneSerial_ = 0;
+  bool onDemand_ = false;
+  bool pending_ = false;  // pendingLocal_ is newer than the object's local position
+  Vec3 pendingLocal_{};
 };
 
 }  // namespace ink

@@ -142,6 +142,21 @@ TEST_F(Bodies, RemovingTheRigidbodyLeavesItsCollidersStatic) {
   EXPECT_EQ(physics.PickAt({0, 5}), circle);
 }
 
+TEST_F(Bodies, StaticCollidersFollowTheirOwnTransformsWhileOthersLeave) {
+  std::vector<BoxCollider2D*> walls;
+  for (int i = 0; i < 4; ++i) walls.push_back(Wall("Wall" + std::to_string(i), {static_cast<float>(i) * 2, 0}, {1, 1}));
+  Destroy(&walls[1]->Owner());
+  Frames(1);
+  walls[3]->Owner().GetTransform().SetPosition({20, 5, 0});  // only these two move
+  walls[0]->Owner().GetTransform().SetPosition({-20, 5, 0});
+  Frames(1);
+  EXPECT_EQ(physics.PickAt({20, 5}), walls[3]);
+  EXPECT_EQ(physics.PickAt({-20, 5}), walls[0]);
+  EXPECT_EQ(physics.PickAt({4, 0}), walls[2]);
+  EXPECT_EQ(physics.PickAt({6, 0}), nullptr);
+  EXPECT_EQ(physics.PickAt({2, 0}), nullptr);
+}
+
 TEST_F(Bodies, ScaleAppliesToShapes) {
   struct Case {
     const char* name;

@@ -1,6 +1,7 @@
 // BoneFollower on the real stickman: its object stands at its bone plus the offset after every
 // frame, whatever moved (the figure's animation, the soldier, a turned parent of the follower),
-// and it looks its bone up again when the bone or the figure's skeleton changes.
+// and it looks its bone up again when the bone or the figure's skeleton changes. An on-demand
+// follower, caught up, stands bit for bit where following every frame would have put it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +14,12 @@
 
 namespace ink {
 namespace {
+
+// A change to the scene, named for the failure messages.
+struct Step {
+  const char* name;
+  std::function<void()> apply;
+};
 
 class Following : public ::testing::Test {
  protected:
@@ -31,6 +38,19 @@ class Following : public ::testing::Test {
     muzzle_ = world_.CreateObject("Muzzle", muzzles_)->AddComponent<BoneFollower>();
     muzzle_->SetBone("hand-r");
   }
+  // A second muzzle beside the first, following the same bone on demand.
+  BoneFollower* OnDemandTwin() {
+    BoneFollower* twin = world_.CreateObject("Muzzle On Demand", muzzles_)->AddComponent<BoneFollower>();
+    twin->SetBone(muzzle_->Bone());
+    twin->offset = muzzle_->offset;
+    twin->SetOnDemand(true);
+    return twin;
+  }
+  static void ExpectSame(const Transform& a, const Transform& b, const char* after) {
+    const Vec3 la = a.LocalPosition(), lb = b.LocalPosition(), wa = a.Position(), wb = b.Position();
+    EXPECT_TRUE(la.x == lb.x && la.y == lb.y && la.z == lb.z) << "local position after " << after;
+    EXPECT_TRUE(wa.x == wb.x && wa.y == wb.y && wa.z == wb.z) << "world position after " << after;
+  }
   void Frame() { world_.Tick(1.0f / 60.0f); }
   static void ExpectAtBone(const BoneFollower& f, const char* after) {
     const Vec2 bone = *f.skeleton->BoneWorldPosition(f.Bone()) + f.offset;
@@ -48,10 +68,6 @@ class Following : public ::testing::Test {
 };
 
 TEST_F(Following, TheObjectStandsAtItsBoneAfterEveryKindOfMove) {
-  struct Step {
-    const char* name;
-    std::function<void()> apply;
-  };
   const std::vector<Step> steps = {
       {"the idle animation", [] {}},
       {"moving the soldier", [&] { soldier_->GetTransform().SetPosition({4, 1, 0}); }},
@@ -87,6 +103,57 @@ TEST_F(Following, AnotherSkeletonWithoutTheBoneLeavesItInPlaceAndTheOldSkeletonB
   muzzle_->SetBone("hand-r");
   Frame();
   ExpectAtBone(*muzzle_, "the stickman again");
+}
+
+TEST_F(Following, AnOnDemandFollowerStaysPutUntilCaughtUpThenStandsExactlyWhereFollowingWouldHavePutIt) {
+  muzzles_->GetTransform().SetLocalPosition({0.6f, 1.35f, 0.3f});  // a depth to carry through
+  muzzle_->offset = {0.05f, 0.02f};
+  BoneFollower* twin = OnDemandTwin();
+  // Each change comes after the last frame's follow and before the catch-up, as a gun's read in
+  // Update comes after the soldier has moved.
+  const std::vector<Step> steps = {
+      {"the idle animation", [] {}},
+      {"moving the soldier", [&] { soldier_->GetTransform().SetPosition({4, 1, 0.25f}); }},
+      {"mirroring the soldier", [&] { soldier_->GetTransform().SetLocalScale({-1, 1, 1}); }},
+      {"turning the muzzles' parent", [&] { muzzles_->GetTransform().SetLocalEulerAngles({0, 0, 35}); }},
+      {"another bone", [&] {
+         muzzle_->SetBone("foot-l");
+         twin->SetBone("foot-l");
+       }},
+      {"another animation", [&] { figure_->SetAnimation(0, "run", true); }},
+  };
+  for (const Step& step : steps) {
+    for (int i = 0; i < 3; ++i) Frame();
+    const Vec3 asleep = twin->GetTransform().LocalPosition();
+    Frame();
+    EXPECT_EQ(twin->GetTransform().LocalPosition().x, asleep.x) << "an on-demand follower moved by itself";
+    step.apply();
+    twin->CatchUp();
+    ExpectSame(twin->GetTransform(), muzzle_->GetTransform(), step.name);
+  }
+  Frame();
+  twin->SetOnDemand(false);  // waking catches up too
+  ExpectSame(twin->GetTransform(), muzzle_->GetTransform(), "waking");
+  Frame();
+  ExpectSame(twin->GetTransform(), muzzle_->GetTransform(), "a frame awake");
+}
+
+TEST_F(Following, AnOnDemandFollowerWithSomethingBelowItFollowsEveryFrame) {
+  BoneFollower* twin = OnDemandTwin();
+  GameObject* flash = world_.CreateObject("Flash", &twin->Owner());
+  for (int i = 0; i < 5; ++i) {
+    Frame();
+    ExpectSame(twin->GetTransform(), muzzle_->GetTransform(), "a frame with a child");
+  }
+  world_.Destroy(flash);
+  Frame();
+  const Vec3 asleep = twin->GetTransform().LocalPosition();
+  Frame();
+  Frame();
+  EXPECT_EQ(twin->GetTransform().LocalPosition().x, asleep.x) << "on demand again once the child is gone";
+  twin->Follow();
+  muzzle_->Follow();
+  ExpectSame(twin->GetTransform(), muzzle_->GetTransform(), "Follow");
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+#pragma once
+// Internal to the physics module: the colliders a continuous mover's step segment could cross.
+//
+// Box2D's tree also holds every creature body, sight, shell and the movers' own stretched boxes, so
+// a segment walked through it visits a hundred nodes in a crowd. This index keeps the live colliders
+// by layer and, once a step, lays out the bounds of those on the layers movers meet: the narrow
+// ones sorted by their left edge (the game is side-view, a step's segment is short), the few wider
+// than kNarrowSpan (floors, long walls) apart. A query then scans only the narrow ones that start
+// within a span of the segment.
+//
+// The bounds are the fixtures' own, as Box2D last synchronised them, so they hold the shapes where
+// a ray cast tests them; a query only narrows the candidates, the shapes decide.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace ink {
+
+class Collider2D;
+
+class SweepIndex {
+ public:
+  // Colliders wider than this (world units) are listed apart from the sorted ones.
+  static constexpr float kNarrowSpan = 2.0f;
+
+  // A collider with fixtures in the world; called when they are made, dropped and when its layer
+  // changes. Each drops what was laid out.
+  void Add(Collider2D* collider);
+  void Remove(Collider2D* collider);
+  void LayerChanged(Collider2D* collider, int oldLayer);
+
+  // Forgets the layout: bodies have moved. The next query lays it out again.
+  void Invalidate() { builtMask_ = 0; }
+
+  // Calls visit(Collider2D*) for every collider on a layer in `layers` whose bounds the segment
+  // from `from` to `to` touches, each once, in no promised order.
+  template <class Visit>
+  void Query(Vec2 from, Vec2 to, std::uint32_t layers, Visit&& visit);
+
+  std::size_t Size() const;
+
+ private:
+  struct Entry {
+    float minX, minY, maxX, maxY;
+    Collider2D* collider;
+  };
+  void Unlist(Collider2D* collider, int layer);
+  void Build(std::uint32_t layers);
+  static bool Touches(const Entry& e, Vec2 from, Vec2 to);
+
+  std::vector<Collider2D*> byLayer_[32];
+  std::vector<Entry> narrow_;  // by minX, then by the colliders' joining order
+  std::vector<Entry> wide_;
+  float widestNarrow_ = 0;
+  std::uint32_t builtMask_ = 0;  // layers laid out; 0 when nothing is
+};
+
+template <class Visit>
+void SweepIndex::Query(Vec2 from, Vec2 to, std::uint32_t layers, Visit&& visit) {
+  if (layers == 0) return;
+  if ((layers & ~builtMask_) != 0) Build(layers | builtMask_);
+  const float lo = std::min(from.x, to.x);
+  const float hi = std::max(from.x, to.x);
+  // The first narrow entry that could reach lo starts no further left than lo - widestNarrow_.
+  const float start = lo - widestNarrow_;
+  std::size_t first = 0, count = narrow_.size();
+  while (count > 0) {
+    const std::size_t half = count / 2;
+    if (narrow_[first + half].minX < start) {
+      first += half + 1;
+      count -= half + 1;
+    } else {
+      count = half;
+    }
+  }
+  auto offer = [&](const Entry& e) {
+    if (e.maxX >= lo && Touches(e, from, to)) visit(e.collider);
+  };
+  for (std::size_t i = first; i < narrow_.size() && narrow_[i].minX <= hi; ++i) offer(narrow_[i]);
+  for (const Entry& e : wide_)
+    if (e.minX <= hi) offer(e);
+}
+
+}  // namespace ink
