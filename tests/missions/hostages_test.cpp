@@ -185,5 +185,23 @@ TEST(HostageHouse, WayOutAdvancesTheBriefingWhenShownAndWinsOnceAfterFourSeconds
   EXPECT_TRUE(h.w.level->TableShown());
 }
 
+TEST(HostageHouse, WayOutReachedAfterALossNeitherAdvancesTheBriefingNorWins) {
+  HouseWorld h;
+  h.w.level->additionalVictoryConditions = true;
+  BriefMamager* brief = h.MakeBriefing({"hostages6_brief", "hostages6_exit", "hostages6_done"});
+  ink::GameObject* o = h.w.world.CreateObject("Way Out");
+  o->SetActive(false);
+  auto* way = o->AddComponent<ScenarioHostagesHouseEnd>();
+  o->SetActive(true);
+  h.w.Frames(1);
+  Player* player = h.w.MakePlayer({0, 0, 0});
+  ASSERT_TRUE(h.w.level->ShowResultTable(GameResult::Lose, 0));
+  ASSERT_TRUE(h.w.level->BattleEnded());
+  const int shownAfterTheLoss = brief->currentIndexBrief;
+  way->OnTriggerEnter2D(*player->Owner().GetComponent<ink::Collider2D>());
+  EXPECT_EQ(brief->currentIndexBrief, shownAfterTheLoss);
+  EXPECT_FALSE(Level::IsWin);
+}
+
 }  // namespace
 }  // namespace inkfront

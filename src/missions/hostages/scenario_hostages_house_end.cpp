@@ -13,8 +13,11 @@ void ScenarioHostagesHouseEnd::Start() {
 }
 
 void ScenarioHostagesHouseEnd::OnTriggerEnter2D(ink::Collider2D& other) {
-  // Declared once: coming back into the area would stop the completion message being typed.
+  // Declared once: coming back into the area would stop the completion message being typed. A
+  // battle already lost (a hostage killed on the way out) is not crowned with the completion
+  // message either.
   if (won_ || !IsPlayerBody(other)) return;
+  if (Level::Instance && Level::Instance->BattleEnded()) return;
   won_ = true;
   MissionLog::Step("exit reached", "");
   if (BriefMamager::Instance) BriefMamager::Instance->NextBrief();
