@@ -160,14 +160,20 @@ TEST(HostageHouse, DoorsCarryThePlayerAlliesAndJoinedHostagesAndLeaveTheWaitingB
   EXPECT_EQ(waiting->GetTransform().Position().x, 5);
 }
 
-TEST(HostageHouse, WayOutAdvancesTheBriefingWhenShownAndWinsOnceAfterFourSecondsWhenThePlayerComes) {
-  HouseWorld h;
-  h.w.level->additionalVictoryConditions = true;
-  BriefMamager* brief = h.MakeBriefing({"hostages6_brief", "hostages6_exit", "hostages6_done"});
+// The way out as a scene shows it: made inactive, then shown, so that it starts.
+ScenarioHostagesHouseEnd* MakeWayOut(HouseWorld& h) {
   ink::GameObject* o = h.w.world.CreateObject("Way Out");
   o->SetActive(false);
   auto* way = o->AddComponent<ScenarioHostagesHouseEnd>();
   o->SetActive(true);
+  return way;
+}
+
+TEST(HostageHouse, WayOutAdvancesTheBriefingWhenShownAndWinsOnceAfterFourSecondsWhenThePlayerComes) {
+  HouseWorld h;
+  h.w.level->additionalVictoryConditions = true;
+  BriefMamager* brief = h.MakeBriefing({"hostages6_brief", "hostages6_exit", "hostages6_done"});
+  ScenarioHostagesHouseEnd* way = MakeWayOut(h);
   h.w.Frames(1);
   EXPECT_EQ(brief->currentIndexBrief, 2);
   Player* player = h.w.MakePlayer({0, 0, 0});
@@ -189,10 +195,7 @@ TEST(HostageHouse, WayOutReachedAfterALossNeitherAdvancesTheBriefingNorWins) {
   HouseWorld h;
   h.w.level->additionalVictoryConditions = true;
   BriefMamager* brief = h.MakeBriefing({"hostages6_brief", "hostages6_exit", "hostages6_done"});
-  ink::GameObject* o = h.w.world.CreateObject("Way Out");
-  o->SetActive(false);
-  auto* way = o->AddComponent<ScenarioHostagesHouseEnd>();
-  o->SetActive(true);
+  ScenarioHostagesHouseEnd* way = MakeWayOut(h);
   h.w.Frames(1);
   Player* player = h.w.MakePlayer({0, 0, 0});
   ASSERT_TRUE(h.w.level->ShowResultTable(GameResult::Lose, 0));
