@@ -5,6 +5,7 @@
 
 #include "app/bot/bot.h"
 #include "app/bot/mission_plan.h"
+#include "battle/level.h"
 #include "creatures/player.h"
 #include "engine/input/input.h"
 #include "engine/object/game_object.h"
@@ -16,6 +17,8 @@
 namespace inkfront {
 
 std::optional<MissionGoal> Bot::AskPlans(ink::World& world, const Player& player) {
+  // A decided battle has no goal left: a tap at a door then could land on the result table.
+  if (Level::Instance && Level::Instance->BattleEnded()) return std::nullopt;
   if (!plansMade_) {
     plans_ = MakeMissionPlans();
     plansMade_ = true;
