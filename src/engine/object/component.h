@@ -114,7 +114,7 @@ class Component : public Object {
   int executionOrder_ = 0;
   std::size_t listSlots_[4] = {};  // its place in each of the world's update lists that hold it
   std::uint64_t indexLists_ = 0;  // the world's component index lists that hold it, one bit each
-  std::uint8_t messageHooks_ = 0xff;  // the messages its type handles (message_hooks.h), set on attach
+  std::uint8_t messageHooks_ = 0xff;  // the messages its type handles (component_hooks.h), set on attach
   bool enabled_ = true;
   bool running_ = false;   // enabled_ && owner active in hierarchy, after OnEnable ran
   bool awoken_ = false;

@@ -24,8 +24,7 @@
 #include "engine/object/component.h"
 #include "engine/object/component_cast.h"
 #include "engine/object/fields.h"
-#include "engine/object/frame_hooks.h"
-#include "engine/object/message_hooks.h"
+#include "engine/object/component_hooks.h"
 
 namespace ink {
 
@@ -35,8 +34,8 @@ struct ComponentType {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<std::pair<std::string, std::function<void(Component&)>>> methods;
-  std::uint8_t frameHooks = kAllFrameHooks;  // the per-frame hooks the type overrides (frame_hooks.h)
-  std::uint8_t messageHooks = kAllMessageHooks;  // the messages the type handles (message_hooks.h)
+  std::uint8_t frameHooks = kAllFrameHooks;  // the per-frame hooks the type overrides (component_hooks.h)
+  std::uint8_t messageHooks = kAllMessageHooks;  // the messages the type handles (component_hooks.h)
   // What its components were found to be when searched as other types; learned as they are asked.
   mutable TypeCasts casts;
 

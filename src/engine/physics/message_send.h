@@ -3,7 +3,7 @@
 // type handles it (`hook`, a MessageHook bit), in the object's order. An object that is being
 // destroyed or is inactive gets nothing. Index loops, because a handler may add components.
 #include "engine/object/game_object.h"
-#include "engine/object/message_hooks.h"
+#include "engine/object/component_hooks.h"
 
 namespace ink {
 

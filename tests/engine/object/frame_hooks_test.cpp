@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/frame_hooks.h"
+#include "engine/object/component_hooks.h"
 #include "engine/object/registry.h"
 #include "engine/object/world.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/message_hooks.h"
+#include "engine/object/component_hooks.h"
 #include "engine/object/registry.h"
 #include "physics_probe.h"
 
