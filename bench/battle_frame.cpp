@@ -125,7 +125,8 @@ class BodyMirror {
     return n;
   }
   static bool Same(b2Body& original, b2Body& copy) {
-    return original.GetType() == copy.GetType() && FixtureCount(original) == FixtureCount(copy) &&
+    return original.GetType() == copy.GetType() && original.IsEnabled() == copy.IsEnabled() &&
+           FixtureCount(original) == FixtureCount(copy) &&
            original.GetUserData().pointer == copy.GetUserData().pointer;
   }
   b2Body* Copy(b2Body& original) {
@@ -136,6 +137,7 @@ class BodyMirror {
     def.bullet = original.IsBullet();
     def.fixedRotation = original.IsFixedRotation();
     def.gravityScale = original.GetGravityScale();
+    def.enabled = original.IsEnabled();  // bodies kept out of Box2D's broadphase stay out of it here
     def.userData = original.GetUserData();
     b2Body* copy = mirror_.CreateBody(&def);
     for (b2Fixture* f = original.GetFixtureList(); f; f = f->GetNext()) {

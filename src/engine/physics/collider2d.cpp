@@ -202,6 +202,11 @@ void Collider2D::SetContinuous(bool continuous) {
   } else {
     physics_->RemoveContinuous(this);
   }
+  // The body may become a swept mover, or stop being one.
+  if (attached_) {
+    attached_->CollidersChanged();
+    physics_->router_->Drain();
+  }
 }
 
 Vec2 Collider2D::WorldCenter() const {

@@ -131,59 +131,98 @@ void ContactRouter::Compact() {
   hasDead_ = false;
 }
 
-void ContactRouter::Sweep(Collider2D& mover) {
-  Vec2 to = mover.WorldCenter();
-  Vec2 from = mover.sweepFrom_;
-  mover.sweepFrom_ = to;
-  if ((to - from).LengthSquared() < 1e-10f) return;
+bool ContactRouter::Overlaps(const Collider2D& a, const Collider2D& b) {
+  for (b2Fixture* mine : a.fixtures_)
+    for (b2Fixture* theirs : b.fixtures_)
+      if (b2TestOverlap(mine->GetShape(), 0, theirs->GetShape(), 0, mine->GetBody()->GetTransform(),
+                        theirs->GetBody()->GetTransform()))
+        return true;
+  return false;
+}
 
-  // Only the colliders on layers this mover meets whose bounds the segment touches are tested,
-  // each fixture by Box2D's own ray cast; what the mover can never cross (its own body, colliders
-  // it already pairs with: Box2D reports those) is dropped first. The segment is never clipped at
-  // a first hit: everything crossed behind it still hears of the mover, and only the handlers,
-  // when the events are delivered, decide which hit spends a bullet.
+void ContactRouter::EndParted(Collider2D& mover) {
+  // All of a swept mover's pairs are its own: Box2D does not see it.
+  endingSlots_.clear();
+  for (const Collider2D::PairLink& link : mover.pairSlots_)
+    if (!physics_.LayersCollide(mover.layer_, link.other->layer_) || !Overlaps(mover, *link.other))
+      endingSlots_.push_back(link.slot);
+  std::sort(endingSlots_.begin(), endingSlots_.end(),
+            [this](std::uint32_t x, std::uint32_t y) { return slots_[x].serial < slots_[y].serial; });
+  for (std::uint32_t slot : endingSlots_) EndPair(slot);
+}
+
+void ContactRouter::Sweep(Collider2D& mover) {
+  const Vec2 to = mover.WorldCenter();
+  const Vec2 from = mover.sweepFrom_;
+  mover.sweepFrom_ = to;
+  const bool moved = (to - from).LengthSquared() >= 1e-10f;
+  // A swept mover is outside Box2D's tree: its pairs are found here as well.
+  const bool pairs = !mover.body_->IsEnabled();
+  if (!moved && !pairs) return;
+  if (pairs) EndParted(mover);
+
+  // Only the colliders on layers this mover meets whose bounds the segment (or, when it pairs by
+  // itself, the mover's own bounds) touches are tested, each fixture by Box2D's own ray cast; what
+  // the mover can never cross (its own body, colliders it already pairs with) is dropped first.
+  // The segment is never clipped at a first hit: everything crossed behind it still hears of the
+  // mover, and only the handlers, when the events are delivered, decide which hit spends a bullet.
   sweepHits_.clear();
   b2RayCastInput input;
   input.p1.Set(from.x, from.y);
   input.p2.Set(to.x, to.y);
   input.maxFraction = 1.0f;
-  physics_.sweepIndex_->Query(from, to, physics_.CollisionMask(mover.layer_), [&](Collider2D* other) {
+  SweepIndex::Box own{};
+  if (pairs) own = SweepIndex::BoundsOf(mover);
+  auto consider = [&](Collider2D* other, const SweepIndex::Box& bounds) {
     if (other == &mover || other->body_ == mover.body_ || !physics_.LayersCollide(mover.layer_, other->layer_) ||
         HasPair(&mover, other))
       return;
-    for (std::uint32_t k = 0; k < other->fixtures_.size(); ++k) {
-      b2RayCastOutput out;
-      if (other->fixtures_[k]->RayCast(&out, input, 0)) sweepHits_.push_back({out.fraction, k, other});
+    float entry = 2;  // where along the segment the path first meets the collider; 2 when it does not
+    if (moved)
+      for (b2Fixture* f : other->fixtures_) {
+        b2RayCastOutput out;
+        if (f->RayCast(&out, input, 0)) entry = std::min(entry, out.fraction);
+      }
+    if (!pairs) {
+      // Ending inside: Box2D begins the pair in this step or the next.
+      if (entry <= 1 && !Overlaps(mover, *other)) sweepHits_.push_back({entry, other, false});
+      return;
     }
-  });
+    if (bounds.Overlaps(own) && Overlaps(mover, *other)) sweepHits_.push_back({std::min(entry, 1.0f), other, true});
+    else if (entry <= 1) sweepHits_.push_back({entry, other, false});
+  };
+  const std::uint32_t layers = physics_.CollisionMask(mover.layer_);
+  if (pairs) {
+    SweepIndex::Box region = own;
+    region.minX = std::min({region.minX, from.x, to.x});
+    region.minY = std::min({region.minY, from.y, to.y});
+    region.maxX = std::max({region.maxX, from.x, to.x});
+    region.maxY = std::max({region.maxY, from.y, to.y});
+    physics_.sweepIndex_->Query(region, layers, consider);
+  } else {
+    physics_.sweepIndex_->Query(from, to, layers, consider);
+  }
   if (sweepHits_.empty()) return;
-  // Nearest first; at one distance (two soldiers standing in one place), the collider that joined
-  // last, as Box2D's tree mostly offered them, then its fixtures in order. The same in every build,
-  // whatever order the index offered them in. A sweep meets a handful: an insertion sort, which
-  // allocates nothing.
+  // In the order the path met them; at one place (two soldiers standing in one spot), the
+  // collider that joined last first. The same in every build, whatever order the index offered
+  // them in. A sweep meets a handful: an insertion sort, which allocates nothing.
   auto before = [](const Hit& x, const Hit& y) {
     if (x.fraction != y.fraction) return x.fraction < y.fraction;
-    if (x.collider->serial_ != y.collider->serial_) return x.collider->serial_ > y.collider->serial_;
-    return x.fixture < y.fixture;
+    return x.collider->serial_ > y.collider->serial_;
   };
   for (std::size_t i = 1; i < sweepHits_.size(); ++i)
     for (std::size_t j = i; j > 0 && before(sweepHits_[j], sweepHits_[j - 1]); --j)
       std::swap(sweepHits_[j], sweepHits_[j - 1]);
 
-  for (std::size_t i = 0; i < sweepHits_.size(); ++i) {
-    Collider2D* other = sweepHits_[i].collider;
-    // A collider's nearer fixture has decided for all of its fixtures.
-    bool seen = false;
-    for (std::size_t k = 0; k < i && !seen; ++k) seen = sweepHits_[k].collider == other;
-    if (seen) continue;
-    // Ending inside: Box2D begins the pair in this step or the next.
-    bool overlapsNow = false;
-    for (b2Fixture* mine : mover.fixtures_)
-      for (b2Fixture* theirs : other->fixtures_)
-        overlapsNow = overlapsNow || b2TestOverlap(mine->GetShape(), 0, theirs->GetShape(), 0,
-                                                   mine->GetBody()->GetTransform(), theirs->GetBody()->GetTransform());
-    if (overlapsNow) continue;
-    queue_.push_back({Kind::Cross, &mover, other, BodyObject(&mover), BodyObject(other)});
+  for (const Hit& hit : sweepHits_) {
+    Collider2D* other = hit.collider;
+    if (!hit.inside) {
+      queue_.push_back({Kind::Cross, &mover, other, BodyObject(&mover), BodyObject(other)});
+      continue;
+    }
+    const Pair pair{&mover, other, nextSerial_++, 1, -1, true, false, true};
+    const std::uint32_t slot = AddPair(pair);
+    queue_.push_back({Kind::Enter, &mover, other, BodyObject(&mover), BodyObject(other), pair.serial, slot, {}, {}, {}});
   }
 }
 

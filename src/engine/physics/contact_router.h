@@ -40,7 +40,8 @@ class ContactRouter final : public b2ContactListener, public b2ContactFilter {
 
   // After a collider's fixtures are gone: ends what is left of its pairs (queueing exits).
   void ColliderRemoved(Collider2D* collider);
-  // Queues enter and exit for what a continuous trigger crossed since the last step.
+  // Queues enter and exit for what a continuous trigger crossed since the last step; for a swept
+  // mover also begins and ends its pairs.
   void Sweep(Collider2D& mover);
   // Delivers the queued events; a no-op when already delivering further up the stack.
   void Drain();
@@ -76,9 +77,9 @@ class ContactRouter final : public b2ContactListener, public b2ContactFilter {
     Vec2 point, normal, relativeVelocity;  // collision: normal from a to b, velocity of a minus b
   };
   struct Hit {
-    float fraction;
-    std::uint32_t fixture;  // which of the collider's fixtures
+    float fraction;  // along the sweep's segment
     Collider2D* collider;
+    bool inside;  // a swept mover's new pair, else a crossing
   };
 
   static GameObject* BodyObject(const Collider2D* c);
@@ -86,6 +87,9 @@ class ContactRouter final : public b2ContactListener, public b2ContactFilter {
   std::uint32_t AddPair(const Pair& pair);
   void EndPair(std::uint32_t slot);
   void Process(const Event& e);
+  static bool Overlaps(const Collider2D& a, const Collider2D& b);
+  // Ends the pairs of a swept mover that no longer overlap or may no longer meet.
+  void EndParted(Collider2D& mover);
 
   PhysicsWorld& physics_;
   std::vector<Pair> slots_;

@@ -131,11 +131,30 @@ void PhysicsWorld::SyncBodiesToTransforms() {
   }
 }
 
+void PhysicsWorld::MoveSweptBodies(float dt) {
+  for (Rigidbody2D* rb : rigidbodies_) {
+    b2Body* body = rb->body_;
+    if (body->IsEnabled()) continue;
+    b2Vec2 v = body->GetLinearVelocity();
+    float w = body->GetAngularVelocity();
+    if (v.x == 0 && v.y == 0 && w == 0) continue;
+    // As Box2D integrates a gravity-free, undamped body, with its limits on a step's movement.
+    const b2Vec2 translation = dt * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) v *= b2_maxTranslation / translation.Length();
+    const float rotation = dt * w;
+    if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+    body->SetLinearVelocity(v);
+    body->SetAngularVelocity(w);
+    body->SetTransform(body->GetPosition() + dt * v, body->GetAngle() + dt * w);
+  }
+}
+
 void PhysicsWorld::FixedStep(float dt) {
   ++step_;
   router_->Compact();
   SyncTransformsToBodies();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
+  MoveSweptBodies(dt);
   SyncBodiesToTransforms();
   sweepIndex_->Invalidate();  // bodies moved: the first sweep lays it out again
   for (std::size_t i = 0; i < continuous_.size(); ++i) {

@@ -2,8 +2,9 @@
 // PhysicsWorld: the world system that owns the Box2D world. Each fixed step (50 Hz of game time) it
 //   1. moves bodies whose transforms were changed by game code (teleports),
 //   2. steps Box2D (8 velocity, 3 position iterations) while buffering contact callbacks,
-//   3. writes dynamic and kinematic bodies back to their transforms,
-//   4. sweeps continuous trigger colliders along the step's movement,
+//   3. moves swept movers by their velocity and writes dynamic and kinematic bodies back to their
+//      transforms,
+//   4. sweeps continuous trigger colliders along the step's movement (swept movers also pair),
 //   5. delivers trigger enter/exit, collision enter and then trigger stay messages.
 // No game code runs inside Box2D's step, so handlers may create, move and destroy anything.
 //
@@ -13,6 +14,12 @@
 //     no gravity and no damping, so a trigger-only mover (a bullet, a pickup zone on a lift) pairs
 //     with static colliders. Sensors push nothing, so it still moves only as told. A kinematic body
 //     with any solid collider is a true kinematic body and pairs only with dynamic bodies.
+//   - A trigger mover whose colliders are all continuous (a bullet) is a swept mover: its body
+//     stays out of Box2D's broadphase and its sweep also finds its pairs, with every collider on a
+//     layer it meets, from where the shapes are after the step: enter when they overlap, stay while
+//     they do, exit when they part. What it enters in a step, ending inside or passing through,
+//     goes out in the order its path met them. Queries (ray casts, overlaps, picking) do not see
+//     swept movers.
 //   - Layers: each collider's category is (1 << its object's layer) and its mask is that layer's
 //     row of the matrix below. Box2D's own filter bits are 16 wide, so the 32-layer test is our
 //     contact filter (called when two fixtures' bounding boxes first meet). Layer and matrix changes
@@ -103,6 +110,7 @@ class PhysicsWorld final : public WorldSystem {
   void RemoveContinuous(Collider2D* collider);
   void SyncTransformsToBodies();
   void SyncBodiesToTransforms();
+  void MoveSweptBodies(float dt);
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactRouter> router_;

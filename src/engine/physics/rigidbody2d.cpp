@@ -79,11 +79,23 @@ bool Rigidbody2D::IsTriggerMover() const {
          std::all_of(colliders_.begin(), colliders_.end(), [](const Collider2D* c) { return c->IsTrigger(); });
 }
 
+bool Rigidbody2D::IsSweptMover() const {
+  return IsTriggerMover() &&
+         std::all_of(colliders_.begin(), colliders_.end(), [](const Collider2D* c) { return c->Continuous(); });
+}
+
 void Rigidbody2D::CollidersChanged() {
   if (!body_ || releasing_) return;
   b2BodyType type = IsTriggerMover() ? b2_dynamicBody : ToBox2D(bodyType_);
-  // SetType ends the body's contacts; their exits wait in the router for the caller's Drain.
+  // SetType and SetEnabled end the body's contacts; their exits wait in the router for the
+  // caller's Drain.
   if (body_->GetType() != type) body_->SetType(type);
+  // A swept mover leaves Box2D's tree: its sweeps find its pairs (see physics_world.h). Pairs it
+  // found itself end when Box2D takes over, which begins them again at the next step.
+  const bool swept = IsSweptMover();
+  if (!swept && !body_->IsEnabled())
+    for (Collider2D* c : colliders_) physics_->router_->ColliderRemoved(c);
+  body_->SetEnabled(!swept);
   ApplySettings();
   ApplyMass();
 }

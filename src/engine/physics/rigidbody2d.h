@@ -5,7 +5,9 @@
 //              transform after every fixed step.
 //   Kinematic: moved only by its velocity or by its transform; pushes dynamic bodies. If all its
 //              colliders are triggers it is simulated as a gravity-free dynamic body so it also
-//              pairs with static colliders (see physics_world.h).
+//              pairs with static colliders (see physics_world.h). If they are all continuous
+//              too (a bullet), it is a swept mover: it stays out of Box2D's broadphase, moves by
+//              its velocity or transform alone and finds its pairs by its own sweeps.
 //   Static:    never moves by itself.
 // Setting the transform of any body teleports it at the next fixed step, keeping its velocity.
 // Units: world units, seconds, degrees; forces in mass·units/s², impulses in mass·units/s.
@@ -94,6 +96,7 @@ class Rigidbody2D final : public Component {
   void ApplyMass();
   void ApplySettings();
   bool IsTriggerMover() const;
+  bool IsSweptMover() const;
 
   BodyType bodyType_ = BodyType::Dynamic;
   Positive mass_{1};

@@ -53,12 +53,10 @@ void SweepIndex::Build(std::uint32_t layers) {
   for (int layer = 0; layer < 32; ++layer) {
     if ((layers & (1u << layer)) == 0) continue;
     for (Collider2D* c : byLayer_[layer]) {
-      b2AABB box = c->fixtures_.front()->GetAABB(0);
-      for (std::size_t i = 1; i < c->fixtures_.size(); ++i) box.Combine(c->fixtures_[i]->GetAABB(0));
-      Entry e{box.lowerBound.x - kPad, box.lowerBound.y - kPad, box.upperBound.x + kPad, box.upperBound.y + kPad, c};
+      const Entry e{BoundsOf(*c), c};
       // A shape placed at NaN meets no ray, and would break the sort's order.
-      if (!(e.minX <= e.maxX && e.minY <= e.maxY)) continue;
-      const float width = e.maxX - e.minX;
+      if (!(e.box.minX <= e.box.maxX && e.box.minY <= e.box.maxY)) continue;
+      const float width = e.box.maxX - e.box.minX;
       if (width > kNarrowSpan) {
         wide_.push_back(e);
       } else {
@@ -68,11 +66,25 @@ void SweepIndex::Build(std::uint32_t layers) {
     }
   }
   std::sort(narrow_.begin(), narrow_.end(), [](const Entry& a, const Entry& b) {
-    return a.minX != b.minX ? a.minX < b.minX : a.collider->serial_ < b.collider->serial_;
+    return a.box.minX != b.box.minX ? a.box.minX < b.box.minX : a.collider->serial_ < b.collider->serial_;
   });
 }
 
-bool SweepIndex::Touches(const Entry& e, Vec2 from, Vec2 to) {
+SweepIndex::Box SweepIndex::BoundsOf(const Collider2D& c) {
+  const b2Body* body = c.fixtures_.front()->GetBody();
+  const bool kept = body->IsEnabled();
+  auto bounds = [&](const b2Fixture* f) {
+    if (kept) return f->GetAABB(0);
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+    return box;
+  };
+  b2AABB box = bounds(c.fixtures_.front());
+  for (std::size_t i = 1; i < c.fixtures_.size(); ++i) box.Combine(bounds(c.fixtures_[i]));
+  return {box.lowerBound.x - kPad, box.lowerBound.y - kPad, box.upperBound.x + kPad, box.upperBound.y + kPad};
+}
+
+bool SweepIndex::Touches(const Box& e, Vec2 from, Vec2 to) {
   // Slab test of the segment against the box.
   float t0 = 0, t1 = 1;
   const float p[2] = {from.x, from.y};

@@ -34,21 +34,35 @@ class SweepIndex {
   // Forgets the layout: bodies have moved. The next query lays it out again.
   void Invalidate() { builtMask_ = 0; }
 
-  // Calls visit(Collider2D*) for every collider on a layer in `layers` whose bounds the segment
-  // from `from` to `to` touches, each once, in no promised order.
+  struct Box {
+    float minX, minY, maxX, maxY;
+    bool Overlaps(const Box& o) const { return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY; }
+  };
+  // A live collider's bounds: its fixtures' own where Box2D keeps them, else (a swept mover's)
+  // its shapes' where its body is now.
+  static Box BoundsOf(const Collider2D& collider);
+
+  // Calls visit(Collider2D*, const Box& bounds) for every collider on a layer in `layers` whose
+  // bounds the segment from `from` to `to` touches, each once, in no promised order.
   template <class Visit>
   void Query(Vec2 from, Vec2 to, std::uint32_t layers, Visit&& visit);
+  // The same for every collider whose bounds overlap `box`.
+  template <class Visit>
+  void Query(const Box& box, std::uint32_t layers, Visit&& visit);
 
   std::size_t Size() const;
 
  private:
   struct Entry {
-    float minX, minY, maxX, maxY;
+    Box box;
     Collider2D* collider;
   };
   void Unlist(Collider2D* collider, int layer);
   void Build(std::uint32_t layers);
-  static bool Touches(const Entry& e, Vec2 from, Vec2 to);
+  static bool Touches(const Box& e, Vec2 from, Vec2 to);
+  // Offers every entry that may overlap [lo, hi] along x to `offer`.
+  template <class Offer>
+  void Scan(float lo, float hi, std::uint32_t layers, Offer&& offer);
 
   std::vector<Collider2D*> byLayer_[32];
   std::vector<Entry> narrow_;  // by minX, then by the colliders' joining order
@@ -57,30 +71,40 @@ class SweepIndex {
   std::uint32_t builtMask_ = 0;  // layers laid out; 0 when nothing is
 };
 
-template <class Visit>
-void SweepIndex::Query(Vec2 from, Vec2 to, std::uint32_t layers, Visit&& visit) {
+template <class Offer>
+void SweepIndex::Scan(float lo, float hi, std::uint32_t layers, Offer&& offer) {
   if (layers == 0) return;
   if ((layers & ~builtMask_) != 0) Build(layers | builtMask_);
-  const float lo = std::min(from.x, to.x);
-  const float hi = std::max(from.x, to.x);
   // The first narrow entry that could reach lo starts no further left than lo - widestNarrow_.
   const float start = lo - widestNarrow_;
   std::size_t first = 0, count = narrow_.size();
   while (count > 0) {
     const std::size_t half = count / 2;
-    if (narrow_[first + half].minX < start) {
+    if (narrow_[first + half].box.minX < start) {
       first += half + 1;
       count -= half + 1;
     } else {
       count = half;
     }
   }
-  auto offer = [&](const Entry& e) {
-    if (e.maxX >= lo && Touches(e, from, to)) visit(e.collider);
-  };
-  for (std::size_t i = first; i < narrow_.size() && narrow_[i].minX <= hi; ++i) offer(narrow_[i]);
+  for (std::size_t i = first; i < narrow_.size() && narrow_[i].box.minX <= hi; ++i)
+    if (narrow_[i].box.maxX >= lo) offer(narrow_[i]);
   for (const Entry& e : wide_)
-    if (e.minX <= hi) offer(e);
+    if (e.box.minX <= hi && e.box.maxX >= lo) offer(e);
+}
+
+template <class Visit>
+void SweepIndex::Query(Vec2 from, Vec2 to, std::uint32_t layers, Visit&& visit) {
+  Scan(std::min(from.x, to.x), std::max(from.x, to.x), layers, [&](const Entry& e) {
+    if (Touches(e.box, from, to)) visit(e.collider, e.box);
+  });
+}
+
+template <class Visit>
+void SweepIndex::Query(const Box& box, std::uint32_t layers, Visit&& visit) {
+  Scan(box.minX, box.maxX, layers, [&](const Entry& e) {
+    if (e.box.Overlaps(box)) visit(e.collider, e.box);
+  });
 }
 
 }  // namespace ink

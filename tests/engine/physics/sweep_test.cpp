@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <box2d/box2d.h>
+
 #include "physics_probe.h"
 
 namespace ink {
@@ -128,6 +130,77 @@ TEST_F(Sweeps, HitsAtOneDistanceComeLatestJoinedFirst) {
   b->SetEnabled(true);
   EXPECT_EQ(Pass(mover, {0, 0}, {4, 0}), (Names{"Near", "B", "C", "A"}));
   EXPECT_EQ(Pass(mover, {4, 0}, {0, 0}), (Names{"B", "C", "A", "Near"}));
+}
+
+TEST_F(Sweeps, SweptMoverEntersWhatItPassesAndWhereItEndsInTheOrderItsPathMetThem) {
+  // Far is made first and joins first: only the path puts Near before it.
+  Wall("Far", {3, 0}, {1, 2}, true);
+  Wall("Near", {1, 0}, {0.1f, 2}, true);
+  GameObject* mover = Mover({0, 0});
+  EXPECT_FALSE(mover->GetComponent<Rigidbody2D>()->Body()->IsEnabled());
+  PhysicsProbe& probe = ProbeOf(mover);
+  mover->GetTransform().SetPosition({3, 0, 0});  // through Near, into Far
+  Frames(4);
+  std::vector<std::string> heard;
+  for (const auto& m : probe.messages) heard.push_back(m.kind + " " + m.other);
+  ASSERT_GE(heard.size(), 4u);
+  EXPECT_EQ(Names(heard.begin(), heard.begin() + 4), (Names{"enter Near", "exit Near", "enter Far", "stay Far"}));
+  EXPECT_EQ(probe.Count("exit", "Far"), 0);
+}
+
+TEST_F(Sweeps, SweptMoverPairsFollowTheOtherColliderAndTheLayers) {
+  constexpr int kMover = 3, kIgnored = 4;
+  physics.SetLayerCollision(kMover, kIgnored, false);
+  BoxCollider2D* zone = Wall("Zone", {10, 0}, {1, 1}, true);
+  GameObject* mover = Mover({0, 0});
+  mover->SetLayer(kMover);
+  PhysicsProbe& probe = ProbeOf(mover);
+  PhysicsProbe& zoneProbe = ProbeOf(zone);
+  auto counts = [&] { return std::to_string(probe.Count("enter")) + "/" + std::to_string(probe.Count("exit")); };
+
+  zone->Owner().GetTransform().SetPosition({0, 0, 0});  // comes to the resting mover
+  Frames(3);
+  EXPECT_EQ(counts(), "1/0");
+  EXPECT_GE(probe.Count("stay", "Zone"), 1);
+  zone->Owner().SetLayer(kIgnored);  // may no longer meet: ends
+  Frames(2);
+  EXPECT_EQ(counts(), "1/1");
+  zone->Owner().SetLayer(0);
+  Frames(2);
+  EXPECT_EQ(counts(), "2/1");
+  zone->SetEnabled(false);
+  Frames(2);
+  EXPECT_EQ(counts(), "2/2");
+  zone->SetEnabled(true);
+  Frames(2);
+  EXPECT_EQ(counts(), "3/2");
+  zone->Owner().GetTransform().SetPosition({10, 0, 0});  // goes away from it
+  Frames(2);
+  EXPECT_EQ(counts(), "3/3");
+  EXPECT_EQ(zoneProbe.Count("enter", "Bullet"), 3);
+  EXPECT_EQ(zoneProbe.Count("exit", "Bullet"), 3);
+}
+
+TEST_F(Sweeps, MoverThatStopsBeingSweptKeepsOnePairWithWhatItIsIn) {
+  BoxCollider2D* zone = Wall("Zone", {0, 0}, {2, 2}, true);
+  GameObject* mover = Mover({0, 0});
+  auto* circle = mover->GetComponent<CircleCollider2D>();
+  PhysicsProbe& zoneProbe = ProbeOf(zone);
+  Frames(2);
+  EXPECT_EQ(zoneProbe.Count("enter", "Bullet"), 1);
+  circle->SetContinuous(false);  // back in Box2D, which begins the pair again
+  EXPECT_TRUE(mover->GetComponent<Rigidbody2D>()->Body()->IsEnabled());
+  Frames(3);
+  EXPECT_EQ(zoneProbe.Count("enter", "Bullet"), 2);
+  EXPECT_EQ(zoneProbe.Count("exit", "Bullet"), 1);
+  circle->SetContinuous(true);  // and out again
+  Frames(3);
+  EXPECT_EQ(zoneProbe.Count("enter", "Bullet"), 3);
+  EXPECT_EQ(zoneProbe.Count("exit", "Bullet"), 2);
+  mover->GetTransform().SetPosition({5, 0, 0});
+  Frames(3);
+  EXPECT_EQ(zoneProbe.Count("exit", "Bullet"), 3);
+  EXPECT_EQ(physics.Box2D().GetContactCount(), 0);
 }
 
 }  // namespace

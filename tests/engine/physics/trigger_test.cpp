@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <box2d/box2d.h>
+
 #include "physics_probe.h"
 
 namespace ink {
@@ -36,7 +38,10 @@ TEST_F(Triggers, EnterStayExitForEveryWayAPairEnds) {
       {"zone deactivated", [](GameObject* z, GameObject*) { z->SetActive(false); }, 1, 0},
       {"zone collider disabled", [](GameObject* z, GameObject*) { z->GetComponent<BoxCollider2D>()->SetEnabled(false); }, 1, 1},
   };
+  // A continuous mover is swept: it finds its pairs itself, outside Box2D, by the same rules.
+  for (const bool continuous : {false, true})
   for (const Case& c : cases) {
+    const std::string label = std::string(c.name) + (continuous ? ", swept" : "");
     World w;
     auto& physics = *w.AddSystem(std::make_unique<PhysicsWorld>());
     GameObject* zone = w.CreateObject("Zone");
@@ -49,26 +54,28 @@ TEST_F(Triggers, EnterStayExitForEveryWayAPairEnds) {
     std::shared_ptr<ProbeLog> moverLog = mover->AddComponent<PhysicsProbe>()->log;
     auto& moverProbe = *moverLog;
     mover->AddComponent<Rigidbody2D>()->SetBodyType(BodyType::Kinematic);
-    mover->AddComponent<CircleCollider2D>()->SetTrigger(true);
+    auto* circle = mover->AddComponent<CircleCollider2D>();
+    circle->SetTrigger(true);
+    circle->SetContinuous(continuous);
 
     for (int i = 0; i < 12; ++i) w.Tick(1 / 60.f);
     c.end(zone, mover);
     for (int i = 0; i < 12; ++i) w.Tick(1 / 60.f);
 
-    EXPECT_EQ(zoneProbe.Count("enter", "Mover"), 1) << c.name;
-    EXPECT_EQ(moverProbe.Count("enter", "Zone"), 1) << c.name;
-    EXPECT_EQ(zoneProbe.Count("exit", "Mover"), c.zoneExits) << c.name;
-    EXPECT_EQ(moverProbe.Count("exit", "Zone"), c.moverExits) << c.name;
-    ExpectStaysEveryStep(zoneProbe, c.name);
-    ExpectStaysEveryStep(moverProbe, c.name);
+    EXPECT_EQ(zoneProbe.Count("enter", "Mover"), 1) << label;
+    EXPECT_EQ(moverProbe.Count("enter", "Zone"), 1) << label;
+    EXPECT_EQ(zoneProbe.Count("exit", "Mover"), c.zoneExits) << label;
+    EXPECT_EQ(moverProbe.Count("exit", "Zone"), c.moverExits) << label;
+    ExpectStaysEveryStep(zoneProbe, label.c_str());
+    ExpectStaysEveryStep(moverProbe, label.c_str());
     // Nothing after the end of the pair.
     for (ProbeLog* p : {&zoneProbe, &moverProbe}) {
       auto exits = p->Steps("exit");
       if (!exits.empty()) {
-        EXPECT_LE(p->Steps("stay").back(), exits[0]) << c.name;
+        EXPECT_LE(p->Steps("stay").back(), exits[0]) << label;
       }
     }
-    EXPECT_EQ(physics.StepCount(), 20) << c.name;  // 24 frames at 60 Hz are 20 steps at 50 Hz
+    EXPECT_EQ(physics.StepCount(), 20) << label;  // 24 frames at 60 Hz are 20 steps at 50 Hz
   }
 }
 
@@ -165,18 +172,34 @@ TEST_F(Triggers, FastMoversDoNotSkipThinColliders) {
   }
 }
 
-TEST_F(Triggers, SlowContinuousMoverIsReportedOnceByBox2DNotTwice) {
-  // Ends steps inside the wall: Box2D reports the pair, the sweep must not add a second enter.
-  auto* wall = Wall("Wall", {2, 0}, {1, 3});
-  Rigidbody2D* rb = Ball("Bullet", {0, 0}, BodyType::Kinematic, true, 0.05f);
-  rb->Owner().GetComponent<CircleCollider2D>()->SetContinuous(true);
-  for (int i = 0; i < 60; ++i) {
-    rb->Owner().GetTransform().Translate({0.1f, 0, 0});
-    Frames(1);
+TEST_F(Triggers, SlowContinuousMoverIsReportedOncePerPairNotTwice) {
+  // Ends steps inside the wall: the pair (Box2D's for a body it keeps, the sweep's own for a swept
+  // mover) must not get a second enter from the crossing test.
+  for (const BodyType type : {BodyType::Kinematic, BodyType::Dynamic}) {
+    World w;
+    w.AddSystem(std::make_unique<PhysicsWorld>());
+    GameObject* wall = w.CreateObject("Wall");
+    wall->GetTransform().SetPosition({2, 0, 0});
+    auto& wallProbe = *wall->AddComponent<PhysicsProbe>();
+    wall->AddComponent<BoxCollider2D>()->SetSize({1, 3});
+    GameObject* bullet = w.CreateObject("Bullet");
+    auto* rb = bullet->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(type);
+    rb->SetGravityScale(0);
+    auto* circle = bullet->AddComponent<CircleCollider2D>();
+    circle->SetRadius(0.05f);
+    circle->SetTrigger(true);
+    circle->SetContinuous(true);
+    EXPECT_EQ(rb->Body()->IsEnabled(), type == BodyType::Dynamic);  // only the kinematic one is swept
+    for (int i = 0; i < 60; ++i) {
+      bullet->GetTransform().Translate({0.1f, 0, 0});
+      w.Tick(1 / 60.f);
+    }
+    const char* label = type == BodyType::Kinematic ? "swept" : "in Box2D";
+    EXPECT_EQ(wallProbe.Count("enter"), 1) << label;
+    EXPECT_EQ(wallProbe.Count("exit"), 1) << label;
+    EXPECT_GT(wallProbe.Count("stay"), 3) << label;
   }
-  EXPECT_EQ(ProbeOf(wall).Count("enter"), 1);
-  EXPECT_EQ(ProbeOf(wall).Count("exit"), 1);
-  EXPECT_GT(ProbeOf(wall).Count("stay"), 3);
 }
 
 TEST_F(Triggers, FastMoverCrossesInOrderOfDistanceAndSkipsWhatItCannotMeet) {
