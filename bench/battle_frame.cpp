@@ -26,6 +26,7 @@
 #include "app/sandbox/skirmisher.h"
 #include "battle/gameplay_movement.h"
 #include "creatures/creature.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/object/scene_loader.h"
@@ -182,6 +183,8 @@ void Prepare(ink::World& world, int soldiers, bool fighting) {
   LoadGameData();
   SetupBattleLayers(world);
   Populate(world, soldiers, fighting);
+  // A battle is a scene loaded after the menu, which renders every clip before its first shot.
+  ink::AudioSystem::Of(world).SceneLoaded(false);
   for (int i = 0; i < 120; ++i) world.Tick(1.0f / 60.0f);  // everyone shown, armed and in the fight
 }
 
