@@ -57,7 +57,7 @@ TEST(GunClocks, FiresAtOnceAfterAChangeThenAtMostOncePerIntervalAndOncePerFrame)
   EXPECT_EQ(fast->Gun->GetMagazine()->CurrentAmmo, 20) << "one shot per frame at most";
 }
 
-TEST(GunMuzzles, OnlyTheHeldWeaponsMuzzleFollowsEveryFrameAndANewlyHeldOneIsWhereFollowingWouldHavePutIt) {
+TEST(GunMuzzles, OnlyTheHeldWeaponsMuzzleFollowsEveryFrameAndANewlyHeldOneStandsAtItsBone) {
   Battle b;
   ink::GameObject* soldier = ink::SceneLoader::Instantiate(b.world, "Prefabs/Creatures/Player");
   ASSERT_NE(soldier, nullptr);
@@ -65,11 +65,7 @@ TEST(GunMuzzles, OnlyTheHeldWeaponsMuzzleFollowsEveryFrameAndANewlyHeldOneIsWher
   auto follower = [&](WeaponType type) {
     return gun.pointsShotGun.at(static_cast<std::size_t>(ToInt(type)))->GetComponent<ink::BoneFollower>();
   };
-  // Beside the pistol's muzzle, following the same bone every frame.
   ink::BoneFollower* pistol = follower(WeaponType::Pistol);
-  auto* twin = b.world.CreateObject("Twin", pistol->Owner().Parent())->AddComponent<ink::BoneFollower>();
-  twin->SetBone(pistol->Bone());
-  twin->offset = pistol->offset;
 
   b.Frames(1);  // the soldier takes up its own weapon first
   gun.ChangeGun(MakeWeapon(600, WeaponType::Rifle));
@@ -77,13 +73,16 @@ TEST(GunMuzzles, OnlyTheHeldWeaponsMuzzleFollowsEveryFrameAndANewlyHeldOneIsWher
                           WeaponType::ShotGun, WeaponType::Bullpup})
     EXPECT_EQ(follower(type)->OnDemand(), type != WeaponType::Rifle) << ink::EnumName(type);
   b.Frames(20);
+  const ink::Vec3 asleep = pistol->GetTransform().Position();
   soldier->GetTransform().SetPosition({3, 0.5f, 0});  // moved in the frame the weapon changes
   gun.ChangeGun(MakeWeapon(600, WeaponType::Pistol));
   EXPECT_FALSE(pistol->OnDemand());
   EXPECT_TRUE(follower(WeaponType::Rifle)->OnDemand());
-  const ink::Vec3 at = pistol->GetTransform().Position(), expected = twin->GetTransform().Position();
-  EXPECT_TRUE(at.x == expected.x && at.y == expected.y && at.z == expected.z)
-      << at.x << "," << at.y << " instead of " << expected.x << "," << expected.y;
+  const ink::Vec2 bone = *pistol->skeleton->BoneWorldPosition(pistol->Bone()) + pistol->offset;
+  const ink::Vec3 at = pistol->GetTransform().Position();
+  EXPECT_NEAR(at.x, bone.x, 1e-4f);
+  EXPECT_NEAR(at.y, bone.y, 1e-4f);
+  EXPECT_EQ(at.z, asleep.z);
 }
 
 TEST(GunReload, ReloadTimeWithTheReloadUpgrade) {

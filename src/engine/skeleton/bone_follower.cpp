@@ -13,29 +13,17 @@ void BoneFollower::Awake() {
 }
 
 void BoneFollower::LateUpdate() {
-  if (!onDemand_ || Owner().ChildCount() > 0) {
-    Follow();
-    return;
-  }
-  SkeletonAnimation* figure = skeleton.Get();
-  if (!figure || !figure->HasSkeleton() || LookUpBone(*figure) < 0) return;
-  // Each frame's depth goes through the parent's as the frame's move would take it, so the
-  // pending depth is carried on from frame to frame the same way.
-  const Transform& t = GetTransform();
-  const float z = pending_ ? pendingLocal_.z : t.LocalPosition().z;
-  pendingLocal_ = t.LocalForPlanePosition(Target(*figure), z);
-  pending_ = true;
+  if (onDemand_ && Owner().ChildCount() == 0) return;  // placed when read
+  Follow();
 }
 
 void BoneFollower::SetOnDemand(bool onDemand) {
-  if (!onDemand) CatchUp();
+  if (onDemand_ && !onDemand) Follow();
   onDemand_ = onDemand;
 }
 
 void BoneFollower::CatchUp() {
-  if (!pending_) return;
-  pending_ = false;
-  GetTransform().SetLocalPosition(pendingLocal_);
+  if (onDemand_) Follow();
 }
 
 int BoneFollower::LookUpBone(const SkeletonAnimation& figure) {
@@ -53,7 +41,6 @@ Vec2 BoneFollower::Target(const SkeletonAnimation& figure) const {
 }
 
 void BoneFollower::Follow() {
-  CatchUp();
   SkeletonAnimation* figure = skeleton.Get();
   if (!figure || !figure->HasSkeleton() || LookUpBone(*figure) < 0) return;
   // A bone that stayed where it was changes nothing (the transform compares).

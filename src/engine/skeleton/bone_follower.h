@@ -27,16 +27,16 @@ class BoneFollower : public Component {
   BoneFollower() { SetExecutionOrder(100); }  // after the figures have posed in LateUpdate
   void Awake() override;
   void LateUpdate() override;
-  // Moves the object to the bone now (after catching up, when on demand).
+  // Moves the object to the bone now.
   void Follow();
 
-  // A follower nobody reads every frame (the muzzle of a weapon not held) follows on demand: each
-  // frame it only works out the local position following would give, and its object takes it at
-  // CatchUp, at Follow, or when it follows every frame again. While anything hangs below its
-  // object, it follows every frame all the same.
+  // A follower nobody reads every frame (the muzzle of a weapon not held) follows on demand: it is
+  // left where it is until a reader calls CatchUp, or it follows every frame again. While anything
+  // hangs below its object, it follows every frame all the same.
   void SetOnDemand(bool onDemand);
   bool OnDemand() const { return onDemand_; }
-  // Puts the object where following every frame would have left it; its readers call this first.
+  // Puts an on-demand follower at the bone, as the figure was posed last and stands now; its
+  // readers call this first.
   void CatchUp();
 
  private:
@@ -52,8 +52,6 @@ class BoneFollower : public Component {
   const SkeletonAnimation* boneFigure_ = nullptr;
   unsigned boneSerial_ = 0;
   bool onDemand_ = false;
-  bool pending_ = false;  // pendingLocal_ is newer than the object's local position
-  Vec3 pendingLocal_{};
 };
 
 }  // namespace ink

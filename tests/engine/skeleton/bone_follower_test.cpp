@@ -1,7 +1,7 @@
 // BoneFollower on the real stickman: its object stands at its bone plus the offset after every
 // frame, whatever moved (the figure's animation, the soldier, a turned parent of the follower),
 // and it looks its bone up again when the bone or the figure's skeleton changes. An on-demand
-// follower, caught up, stands bit for bit where following every frame would have put it.
+// follower, caught up, stands at its bone as the figure was posed last and stands now.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -105,7 +105,7 @@ TEST_F(Following, AnotherSkeletonWithoutTheBoneLeavesItInPlaceAndTheOldSkeletonB
   ExpectAtBone(*muzzle_, "the stickman again");
 }
 
-TEST_F(Following, AnOnDemandFollowerStaysPutUntilCaughtUpThenStandsExactlyWhereFollowingWouldHavePutIt) {
+TEST_F(Following, AnOnDemandFollowerStaysPutUntilCaughtUpThenStandsAtItsBoneAsThingsStandNow) {
   muzzles_->GetTransform().SetLocalPosition({0.6f, 1.35f, 0.3f});  // a depth to carry through
   muzzle_->offset = {0.05f, 0.02f};
   BoneFollower* twin = OnDemandTwin();
@@ -129,11 +129,13 @@ TEST_F(Following, AnOnDemandFollowerStaysPutUntilCaughtUpThenStandsExactlyWhereF
     EXPECT_EQ(twin->GetTransform().LocalPosition().x, asleep.x) << "an on-demand follower moved by itself";
     step.apply();
     twin->CatchUp();
-    ExpectSame(twin->GetTransform(), muzzle_->GetTransform(), step.name);
+    ExpectAtBone(*twin, step.name);
+    EXPECT_EQ(twin->GetTransform().LocalPosition().z, muzzle_->GetTransform().LocalPosition().z)
+        << "the depth stays, after " << step.name;
   }
   Frame();
   twin->SetOnDemand(false);  // waking catches up too
-  ExpectSame(twin->GetTransform(), muzzle_->GetTransform(), "waking");
+  ExpectAtBone(*twin, "waking");
   Frame();
   ExpectSame(twin->GetTransform(), muzzle_->GetTransform(), "a frame awake");
 }
