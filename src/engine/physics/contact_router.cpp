@@ -178,7 +178,7 @@ void ContactRouter::Sweep(Collider2D& mover) {
         HasPair(&mover, other))
       return;
     float entry = 2;  // where along the segment the path first meets the collider; 2 when it does not
-    if (moved)
+    if (moved && (!pairs || SweepIndex::Touches(bounds, from, to)))
       for (b2Fixture* f : other->fixtures_) {
         b2RayCastOutput out;
         if (f->RayCast(&out, input, 0)) entry = std::min(entry, out.fraction);

@@ -23,7 +23,7 @@ class Collider2D;
 class SweepIndex {
  public:
   // Colliders wider than this (world units) are listed apart from the sorted ones.
-  static constexpr float kNarrowSpan = 2.0f;
+  static constexpr float kNarrowSpan = 0.75f;
 
   // A collider with fixtures in the world; called when they are made, dropped and when its layer
   // changes. Each drops what was laid out.
@@ -38,6 +38,8 @@ class SweepIndex {
     float minX, minY, maxX, maxY;
     bool Overlaps(const Box& o) const { return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY; }
   };
+  // Whether the segment from `from` to `to` touches the box.
+  static bool Touches(const Box& box, Vec2 from, Vec2 to);
   // A live collider's bounds: its fixtures' own where Box2D keeps them, else (a swept mover's)
   // its shapes' where its body is now.
   static Box BoundsOf(const Collider2D& collider);
@@ -59,7 +61,6 @@ class SweepIndex {
   };
   void Unlist(Collider2D* collider, int layer);
   void Build(std::uint32_t layers);
-  static bool Touches(const Box& e, Vec2 from, Vec2 to);
   // Offers every entry that may overlap [lo, hi] along x to `offer`.
   template <class Offer>
   void Scan(float lo, float hi, std::uint32_t layers, Offer&& offer);
