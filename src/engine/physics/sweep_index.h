@@ -5,7 +5,7 @@
 // a segment walked through it visits a hundred nodes in a crowd. This index keeps the live colliders
 // by layer and, once a step, lays out the bounds of those on the layers movers meet: the narrow
 // ones sorted by their left edge (the game is side-view, a step's segment is short), the few wider
-// than kNarrowSpan (floors, long walls) apart. A query then scans only the narrow ones that start
+// than kNarrowSpan (floors, crates, cars) apart. A query then scans only the narrow ones that start
 // within a span of the segment.
 //
 // The bounds are the fixtures' own, as Box2D last synchronised them, so they hold the shapes where
@@ -22,8 +22,9 @@ class Collider2D;
 
 class SweepIndex {
  public:
-  // Colliders wider than this (world units) are listed apart from the sorted ones.
-  static constexpr float kNarrowSpan = 0.75f;
+  // Colliders wider than this (world units) are listed apart from the sorted ones: a soldier's hit
+  // areas, turned any way, stay under it; crates, cars and floors go over.
+  static constexpr float kNarrowSpan = 1.0f;
 
   // A collider with fixtures in the world; called when they are made, dropped and when its layer
   // changes. Each drops what was laid out.

@@ -6,6 +6,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/physics/sweep_index.h"
 #include "physics_probe.h"
 
 namespace ink {
@@ -45,11 +46,12 @@ TEST_F(Sweeps, SegmentMeetsNarrowAndWideCollidersAnywhereAlongThemAndNothingBesi
     Vec2 from, to;
     bool crossed;
   };
+  constexpr float kUnder = SweepIndex::kNarrowSpan - 0.1f, kOver = SweepIndex::kNarrowSpan + 0.1f;
   const Case cases[] = {
       {"narrow, crossed in the middle", {0, 0}, {0.2f, 2}, {-1, 0}, {1, 0}, true},
       {"narrow, flying left", {0, 0}, {0.2f, 2}, {1, 0}, {-1, 0}, true},
-      {"just under the narrow span, at its right end", {0, 0}, {1.9f, 0.2f}, {0.9f, 1}, {0.9f, -1}, true},
-      {"just over the narrow span, at its right end", {0, 0}, {2.1f, 0.2f}, {1.0f, 1}, {1.0f, -1}, true},
+      {"just under the narrow span, at its right end", {0, 0}, {kUnder, 0.2f}, {kUnder / 2 - 0.05f, 1}, {kUnder / 2 - 0.05f, -1}, true},
+      {"just over the narrow span, at its right end", {0, 0}, {kOver, 0.2f}, {kOver / 2 - 0.05f, 1}, {kOver / 2 - 0.05f, -1}, true},
       {"a long floor, far from its middle", {0, 0}, {400, 1}, {170, 2}, {170.5f, -2}, true},
       {"a long floor, beside its end", {0, 0}, {400, 1}, {201, 2}, {201.5f, -2}, false},
       {"narrow, passed above", {0, 0}, {0.2f, 2}, {-1, 1.2f}, {1, 1.2f}, false},
