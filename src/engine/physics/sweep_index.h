@@ -1,5 +1,6 @@
 #pragma once
-// Internal to the physics module: the colliders a continuous mover's step segment could cross.
+// Internal to the physics module: the colliders a continuous mover's step segment could cross, or a
+// swept mover could end a step in.
 //
 // Box2D's tree also holds every creature body, sight, shell and the movers' own stretched boxes, so
 // a segment walked through it visits a hundred nodes in a crowd. This index keeps the live colliders
@@ -8,8 +9,9 @@
 // than kNarrowSpan (floors, crates, cars) apart. A query then scans only the narrow ones that start
 // within a span of the segment.
 //
-// The bounds are the fixtures' own, as Box2D last synchronised them, so they hold the shapes where
-// a ray cast tests them; a query only narrows the candidates, the shapes decide.
+// The bounds are the fixtures' own, as Box2D last synchronised them (a swept mover's, outside
+// Box2D's tree, from its shapes where it stands), so they hold the shapes where a ray cast or an
+// overlap test meets them; a query only narrows the candidates, the shapes decide.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
