@@ -9,6 +9,7 @@
 #include "engine/object/scene_loader.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/text.h"
+#include "localization/item_name.h"
 
 namespace inkfront {
 
@@ -58,7 +59,8 @@ void Level::ShowHitMarker(const DamagerArgs& args) {
 
 void Level::WeaponCollision(Creature* creature, bool active, const std::string& id) {
   if (!creature || KindOf(*creature) != CreatureKind::Player) return;
-  SetText(textIdWeaponButtonReplacment.Get(), id);
+  ink::Text* name = textIdWeaponButtonReplacment.Get();
+  SetText(name, id.empty() ? std::string() : ItemName(id, {name}));
   if (buttonWeaponReplacement) buttonWeaponReplacement->SetActive(active);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/object/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "localization/item_name.h"
 #include "localization/localization_service.h"
 #include "meta/gameplay_manager.h"
 #include "meta/shop/item_picture.h"
@@ -71,7 +72,7 @@ void ProfileViews::OnEnable() {
   Listen(GameplayManager::EventMedChanged,
          [this](const MedSO* m) { Show(medAmount.Get(), std::to_string(m ? m->Amount : 0)); });
   Listen(GameplayManager::EventClothChanged, [this](const ClothSO* c) { ShowCloth(c); });
-  // The stat labels are translations: a new language writes them again.
+  // The names and stat labels are translations: a new language writes them again.
   Listen(LocalizationService::EventChangeLanguage(), [this] {
     if (shownMain_) ShowWeapon(shownMain_, MainView());
     if (shownPistol_) ShowWeapon(shownPistol_, PistolView());
@@ -83,7 +84,7 @@ void ProfileViews::ShowWeapon(const WeaponSO* weapon, const WeaponTexts& view) {
   // Natural size first, then one uniform factor chosen by the natural width; never past its frame.
   if (ink::Image* picture = view.picture) ShowItemPicture(*picture, weapon->SpriteMain, 1, kPicturePixelsPerUnit);
   const std::vector<ink::Text*> fonts{view.ammo, view.clips, view.damage, view.rate};
-  Show(view.id, weapon->Id);
+  Show(view.id, ItemName(weapon->Id, {view.id}));
   Show(view.ammo, LocalizationService::TranslateWithValue("ammo", std::to_string(weapon->Ammo), fonts));
   Show(view.clips, LocalizationService::TranslateWithValue(
                        "total_ammo", std::to_string(static_cast<long long>(weapon->Ammo) * weapon->Magazine), fonts));

@@ -1,12 +1,26 @@
-// What the level shows for hits and pick-ups: damage numbers, the red border, the pick-up button.
+// What the level shows for hits and pick-ups: damage numbers, the red border, the pick-up button
+// with the floor weapon's name.
 #include <gtest/gtest.h>
 
 #include "battle/hud/damage_text.h"
 #include "battle/register_level.h"
+#include "core/constants.h"
+#include "core/item_catalogue.h"
+#include "core/item_repository.h"
+#include "core/weapon_so.h"
 #include "creatures/creature_fixture.h"
+#include "creatures/player.h"
+#include "engine/object/scene_loader.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/text/shaping.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "localization/localization_service.h"
+#include "localization/system_language.h"
+#include "weapons/battle_layers.h"
+#include "weapons/weapon_droped.h"
 
 namespace inkfront::test {
 namespace {
@@ -27,8 +41,12 @@ class LevelHits : public ::testing::Test {
     pickup->SetActive(false);
     w.level->buttonWeaponReplacement = pickup;
     w.level->textIdWeaponButtonReplacment = w.world.CreateObject("Id", canvas)->AddComponent<ink::Text>();
+    // The real sheet, in English until a test says otherwise (the language outlives the world).
+    localization = w.world.CreateObject("Localization")->AddComponent<LocalizationService>();
+    localization->ChangeLanguage(SystemLanguage::English);
     w.Frames(1);
   }
+  void TearDown() override { localization->ChangeLanguage(SystemLanguage::English); }
 
   Dummy* Tagged(const char* tag, ink::Vec3 at = {0, 0, 0}) {
     Dummy* d = w.MakeDummy(at, 0, 100);
@@ -44,6 +62,7 @@ class LevelHits : public ::testing::Test {
   }
 
   CreatureWorld w;
+  LocalizationService* localization = nullptr;
   ink::GameObject* container = nullptr;
   ink::GameObject* pickup = nullptr;
 };
@@ -76,12 +95,52 @@ TEST_F(LevelHits, ThePickUpButtonFollowsThePlayersWeapon) {
   Dummy* enemy = Tagged("enemy");
   Creature::EventCollisionWeaponInFloor(player, true, "rifle_assault");
   EXPECT_TRUE(pickup->ActiveSelf());
-  EXPECT_EQ(w.level->textIdWeaponButtonReplacment->text, "rifle_assault");
+  EXPECT_EQ(w.level->textIdWeaponButtonReplacment->text, "Assault Rifle");
   Creature::EventCollisionWeaponInFloor(enemy, false, "smg_box");
   EXPECT_TRUE(pickup->ActiveSelf());
-  EXPECT_EQ(w.level->textIdWeaponButtonReplacment->text, "rifle_assault");
+  EXPECT_EQ(w.level->textIdWeaponButtonReplacment->text, "Assault Rifle");
   Creature::EventCollisionWeaponInFloor(player, false, "rifle_assault");
   EXPECT_FALSE(pickup->ActiveSelf());
+}
+
+TEST_F(LevelHits, APlayerOverAFloorWeaponSeesItsNameInTheLanguageOnThePickUpButton) {
+  ink::GameObject* floor = w.world.CreateObject("Floor");
+  floor->SetTag(Constants::TAG_FLOOR);
+  floor->SetLayer(BattleLayer::Floor);
+  floor->GetTransform().SetPosition({0, -0.5f, 0});
+  floor->AddComponent<ink::BoxCollider2D>()->SetSize({40, 1});
+  const auto catalogue = LoadItemRepository();
+  ASSERT_TRUE(catalogue);
+  ink::GameObject* dropped = ink::SceneLoader::Instantiate(w.world, Constants::PATH_WEAPON_DROPED, nullptr,
+                                                             ink::Vec3{1, 1, 0});
+  dropped->GetComponent<WeaponDroped>()->Init(catalogue->Find<WeaponSO>("pistol_service"), nullptr);
+  w.Frames(90);  // it lands
+
+  struct Case {
+    int language;
+    std::string name;
+  };
+  const Case cases[] = {{SystemLanguage::German, "Dienstpistole"},
+                        {SystemLanguage::Arabic, ink::ShapeRightToLeft("مسدس الخدمة")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    localization->ChangeLanguage(c.language);
+    ink::GameObject* o = w.world.CreateObject("Player");
+    o->SetLayer(BattleLayer::Creature);
+    o->GetTransform().SetPosition({1, 0, 0});
+    o->AddComponent<ink::Rigidbody2D>()->SetBodyType(ink::BodyType::Kinematic);
+    auto* area = o->AddComponent<ink::BoxCollider2D>();
+    area->SetSize({0.8f, 1.8f});
+    area->SetOffset({0, 0.9f});
+    area->SetTrigger(true);
+    auto* player = o->AddComponent<Player>();
+    player->StateController = o->AddComponent<StateController>();
+    w.Frames(6);
+    EXPECT_TRUE(pickup->ActiveSelf());
+    EXPECT_EQ(w.level->textIdWeaponButtonReplacment->text, c.name);
+    ink::Destroy(o);
+    w.Frames(6);
+  }
 }
 
 }  // namespace

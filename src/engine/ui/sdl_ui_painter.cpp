@@ -49,6 +49,12 @@ void SdlUiPainter::DrawText(const Text& text, const ScreenRect& bounds, float pi
   const int a = static_cast<int>(text.DisplayAlignment());
   style.horizontal = static_cast<HorizontalAlign>(a % 3);
   style.vertical = static_cast<VerticalAlign>(a / 3);
+  if (text.shrinkToFit && !text.wrap && bounds.w > 0) {
+    const float width = text_->Measure(text.text, style).x;
+    // Whole pixel sizes, rounded down: the font is rasterised at a whole size.
+    if (width > bounds.w && style.pixelSize > 0)
+      style.scale = std::max(1.0f, std::floor(style.pixelSize * style.scale * bounds.w / width)) / style.pixelSize;
+  }
   const SDL_FRect rect{bounds.x, bounds.y, bounds.w, bounds.h};
   text_->Draw(renderer_, text.text, rect, style);
 }

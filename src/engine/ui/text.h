@@ -37,6 +37,7 @@ class Text : public Graphic {
         .Field("color", &Text::color)
         .Field("alignment", &Text::alignment)
         .Field("wrap", &Text::wrap)
+        .Field("shrinkToFit", &Text::shrinkToFit)
         .Field("rich", &Text::rich)
         .Field("language", &Text::language)
         .Field("raycastTarget", &Text::raycastTarget);
@@ -46,6 +47,9 @@ class Text : public Graphic {
   int fontSize = 32;   // reference pixels
   TextAlignment alignment = TextAlignment::UpperLeft;
   bool wrap = true;
+  // A text that does not wrap is drawn smaller, never larger, when its widest line would overflow
+  // the rectangle's width: for names whose length differs from language to language.
+  bool shrinkToFit = false;
   bool rich = false;
   std::string language;  // empty: the hook's language
 

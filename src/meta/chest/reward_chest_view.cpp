@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "localization/item_name.h"
 #include "meta/chest/chest.h"
 #include "meta/shop/item_picture.h"
 
@@ -37,7 +38,7 @@ void RewardChestView::Setup(const RewardChest& reward) {
   if (*reward.CurrentReward == ChestRewardType::Weapon && catalogue &&
       static_cast<std::size_t>(reward.MetaAmount) < catalogue->weaponsSo.size()) {
     const WeaponSO& weapon = *catalogue->weaponsSo[reward.MetaAmount];
-    if (rewardAmountText) rewardAmountText->text = weapon.Id;
+    if (rewardAmountText) rewardAmountText->text = ItemName(weapon.Id, {rewardAmountText.Get()});
     ShowItemPicture(*spriteReward, weapon.SpriteMain, 1, kWeaponPixelsPerUnit);
     return;
   }

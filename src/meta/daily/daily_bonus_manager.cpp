@@ -8,6 +8,8 @@
 #include "engine/object/game_object.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
+#include "localization/item_name.h"
+#include "localization/localization_service.h"
 #include "meta/daily/day_view.h"
 #include "meta/gameplay_manager.h"
 
@@ -34,6 +36,7 @@ bool DailyBonusManager::IsFirstShowed = false;
 
 void DailyBonusManager::OnEnable() {
   if (take) takeClick_ = take->onClick.Subscribe([this] { GetDailyBonus(); });
+  Listen(LocalizationService::EventChangeLanguage(), [this] { ShowLastDayReward(); });
 }
 
 void DailyBonusManager::OnDisable() { takeClick_.Disconnect(); }
@@ -101,19 +104,22 @@ void DailyBonusManager::SetStartTime() {
   ink::Preferences::SetString(KEY_START_DATA, FormatIso8601(startData));
 }
 
-void DailyBonusManager::BuildView() {
+void DailyBonusManager::ShowLastDayReward() {
   DayView* lastDay = dayViews.size() >= static_cast<std::size_t>(kDays) ? dayViews[kDays - 1].Get() : nullptr;
+  if (!lastDay) return;
+  const bool weapon = reward && !reward->IsBuyed;
+  lastDay->ChangeRewardText(weapon ? ItemName(reward->Id) : "+" + std::to_string(kDay6Money));
+  lastDay->ChangeRewardPicture(weapon ? reward->SpriteMain : std::string(kMoneyPicture));
+}
+
+void DailyBonusManager::BuildView() {
   for (const auto& weapon : weaponSoDaily.items) {
     if (!weapon->IsBuyed) {
       reward = weapon;
       break;
     }
   }
-  if (lastDay) {
-    const bool weapon = reward && !reward->IsBuyed;
-    lastDay->ChangeRewardText(weapon ? reward->Id : "+" + std::to_string(kDay6Money));
-    lastDay->ChangeRewardPicture(weapon ? reward->SpriteMain : std::string(kMoneyPicture));
-  }
+  ShowLastDayReward();
   for (auto& view : dayViews)
     if (view) view->CloseDay();
   // Counters that ran past day 7 (many starts between 24 and 48 hours) show the last day.

@@ -68,6 +68,7 @@ class DailyBonusManager : public ink::Component {
   void CountDays();
   void SetStartTime();
   void BuildView();
+  void ShowLastDayReward();
   void OfferPanel();
   void GiveReward(int day);
   void RefreshTakeButton();

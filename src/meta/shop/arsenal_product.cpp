@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "localization/item_name.h"
 #include "localization/localization_service.h"
 #include "meta/gameplay_manager.h"
 #include "meta/shop/arsenal_displayer.h"
@@ -56,10 +57,14 @@ ArsenalDisplayer* Displayer() { return ArsenalDisplayer::Instance; }
 void ArsenalProduct::OnEnable() {
   if (buttonBuy) Listen(buttonBuy->onClick, [this] { TryBuyAndChange(); });
   // A language chosen in the settings shows on the cards at once.
-  Listen(LocalizationService::EventChangeLanguage(), [this] {
+  const auto retranslate = [this] {
+    ShowName();
     ShowStats();
     RefreshButton();
-  });
+  };
+  Listen(LocalizationService::EventChangeLanguage(), retranslate);
+  // The language may have changed while the panel was closed.
+  if (!itemId_.empty()) retranslate();
 }
 
 void ArsenalProduct::Begin(const std::string& itemId, const std::string& sprite, std::int32_t itemCost, bool owned,
@@ -67,7 +72,8 @@ void ArsenalProduct::Begin(const std::string& itemId, const std::string& sprite,
   Cost = itemCost;
   isBuyed = owned;
   if (image) ShowItemPicture(*image, sprite, divisor, pixelsPerUnit);
-  if (id) id->text = itemId;
+  itemId_ = itemId;
+  ShowName();
   if (cost) cost->text = std::to_string(Cost);
   ShowStats();
   RefreshButton();
@@ -102,6 +108,10 @@ void ArsenalProduct::Init(std::shared_ptr<MedSO> med) {
   medSo = std::move(med);
   Begin(medSo->Id, medSo->SpriteMain, medSo->Cost, medSo->IsBuyed, kConsumablePictureDivisor, kConsumablePixelsPerUnit);
   if (GameplayManager::User().MedSo == medSo) Show();
+}
+
+void ArsenalProduct::ShowName() {
+  if (id) id->text = ItemName(itemId_, {id.Get()});
 }
 
 void ArsenalProduct::ShowStats() {

@@ -78,10 +78,12 @@ class ArsenalProduct : public ink::Component {
  private:
   void Begin(const std::string& itemId, const std::string& sprite, std::int32_t itemCost, bool owned, float divisor,
              float pixelsPerUnit);
+  void ShowName();
   void ShowStats();
   void RefreshButton();
   void Equip();
   bool shown_ = false;
+  std::string itemId_;  // the catalogue id of the item on the card
 };
 
 }  // namespace inkfront

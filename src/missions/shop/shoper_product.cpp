@@ -7,6 +7,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "localization/item_name.h"
 #include "localization/localization_service.h"
 #include "meta/shop/item_picture.h"
 #include "missions/mission_log.h"
@@ -41,8 +42,8 @@ void ShowStat(const ink::Ref<ink::Text>& text, std::string_view key, const std::
 void ShoperProduct::Start() {
   if (_cost) ShowLine(_cost.Get(), std::to_string(cost) + " " + LevelLabel("bp", {_cost.Get()}));
   if (weapon) _id = weapon->Id;
-  // Weapons go by their catalogue names, as in the arsenal; health and ammunition by a key.
-  if (id) ShowLine(id.Get(), weapon ? _id : LevelLabel(_id, {id.Get()}));
+  // Weapons go by their names, as in the arsenal; health and ammunition by a key.
+  if (id) id->text = weapon ? ItemName(_id, {id.Get()}) : LevelText(_id, {id.Get()});
   if (!weapon) return;
   ShowStat(damage, "damage", std::to_string(weapon->Damage));
   ShowStat(rateOfFire, "rate_of_fire", ink::FormatFloat(weapon->ShotsPerMinute));

@@ -1,6 +1,6 @@
 // The arsenal on the real shop panel with the real catalogue: cards sorted by cost in their
 // sections, buying and equipping (owned items are free, consumables cost every time), the
-// selection marks, a shop list naming an unknown item, and the section rule of the scroll.
+// selection marks, the names in every language, a shop list naming an unknown item, and the section rule of the scroll.
 #include <gtest/gtest.h>
 
 #include "core/cloth_so.h"
@@ -8,7 +8,12 @@
 #include "core/med_so.h"
 #include "core/weapon_so.h"
 #include "engine/ui/image.h"
+#include "engine/text/shaping.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
+#include "localization/language_game.h"
 #include "meta/shop/arsenal_displayer.h"
 #include "meta/shop/arsenal_product.h"
 #include "meta/shop/scroll_shop.h"
@@ -58,10 +63,10 @@ TEST_F(Arsenal, EverySectionListsItsItemsCheapestFirstWithTheEquippedOnesMarked)
   EXPECT_TRUE(Card(shop->w, User().FirstWeaponSO)->IsShown());
   EXPECT_TRUE(Card(shop->p, User().SecondWeaponSO)->IsShown());
   EXPECT_EQ(marked(shop->c), 2) << "the worn helmet and backpack";
-  // A card shows its item's look, id, stats and price.
+  // A card shows its item's look, name, stats and price.
   ArsenalProduct* sniper = Card(shop->w, Item<WeaponSO>("rifle_heavy_sniper"));
   EXPECT_EQ(sniper->image->sprite, "Sprites/weapons/rifle_heavy_sniper");
-  EXPECT_EQ(sniper->id->text, "rifle_heavy_sniper");
+  EXPECT_EQ(sniper->id->text, "Heavy Sniper");
   EXPECT_EQ(sniper->textButton->text, std::to_string(sniper->Cost));
   EXPECT_TRUE(sniper->_lock->ActiveSelf());
   EXPECT_FLOAT_EQ(sniper->image->color.a, 0.25f);
@@ -71,11 +76,41 @@ TEST_F(Arsenal, EverySectionListsItsItemsCheapestFirstWithTheEquippedOnesMarked)
 
 TEST_F(Arsenal, CardsFollowALanguageChosenWhileTheyAreShown) {
   ArsenalProduct* carbine = Card(shop->w, Item<WeaponSO>("rifle_carbine"));
+  ArsenalProduct* helmet = Card(shop->c, Item<ClothSO>("helmet_steel"));
   ASSERT_TRUE(LocalizationService::Instance()->ChangeLanguage(SystemLanguage::German));
+  EXPECT_EQ(carbine->id->text, "Karabiner");
+  EXPECT_EQ(helmet->id->text, "Stahlhelm");
   EXPECT_EQ(carbine->damage->text, "Schaden: 16");
   EXPECT_EQ(carbine->textButton->text, "Ausrüsten");
+  // Closed while the language changes: the cards are in the new one when the panel opens again.
+  shop->Owner().SetActive(false);
+  LocalizationService::Instance()->ChangeLanguage(SystemLanguage::Arabic);
+  shop->Owner().SetActive(true);
+  EXPECT_EQ(carbine->id->text, ink::ShapeRightToLeft("قربينة"));
   LocalizationService::Instance()->ChangeLanguage(SystemLanguage::English);
+  EXPECT_EQ(carbine->id->text, "Carbine");
   EXPECT_EQ(carbine->damage->text, "Damage: 16");
+}
+
+// A name wider than its box is drawn smaller; none may need to shrink below four fifths of its size.
+TEST_F(Arsenal, EveryCardsNameShrinksToFitItsBoxByAtMostAFifthInEveryLanguage) {
+  ink::FontRegistry fonts(ink::Assets::SourceTree() / "Fonts");
+  for (const LanguageGame& language : ShippedLanguages()) {
+    LocalizationService::Instance()->ChangeLanguage(language.SystemLanguage);
+    ink::UiSystem::Of(*world).LayOut();
+    for (const auto* list : {&shop->w, &shop->p, &shop->c, &shop->g, &shop->m})
+      for (const auto& card : *list) {
+        const ink::Text& name = *card->id;
+        ink::TextStyle style;
+        style.language = name.FontLanguage();
+        style.pixelSize = name.fontSize;
+        const float box = name.Owner().GetComponent<ink::UiRect>()->Layout().Size().x;
+        ASSERT_GT(box, 0);
+        EXPECT_TRUE(name.shrinkToFit && !name.wrap);
+        EXPECT_LE(ink::MeasureLineWidth(fonts, name.text, style), box / 0.8f) << language.MainId << ": " << name.text;
+      }
+  }
+  LocalizationService::Instance()->ChangeLanguage(SystemLanguage::English);
 }
 
 TEST_F(Arsenal, BuyingAWeaponPaysOnceEquipsItAndTakingItAgainIsFree) {
