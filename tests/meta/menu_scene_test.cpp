@@ -91,7 +91,8 @@ TEST(MenuViews, ANewProfileShowsMoneyAndExperience50AndBothWeaponsWithTheirStats
     ink::GameObject* o = Descendant(card, name);
     return o ? o->GetComponent<ink::Text>()->text : "<none>";
   };
-  EXPECT_EQ(text("Name"), rifle.Id);
+  ASSERT_EQ(rifle.Id, "rifle_carbine");
+  EXPECT_EQ(text("Name"), "Carbine");
   EXPECT_EQ(text("Ammo"), "Ammo: " + std::to_string(rifle.Ammo));
   EXPECT_EQ(text("Total Ammo"), "Total ammo: " + std::to_string(rifle.Ammo * rifle.Magazine));
   EXPECT_EQ(text("Damage"), "Damage: " + std::to_string(rifle.Damage));

@@ -244,7 +244,7 @@ TEST_F(FieldShop, WeaponCardsShowTheWeaponTheyCarry) {
   view->buttonBuyHealth->SetActive(true);
   view->OpenShop();
   run.Play(1);
-  EXPECT_EQ(rifle->id->text, "rifle_assault");
+  EXPECT_EQ(rifle->id->text, "Assault Rifle");
   EXPECT_EQ(rifle->_cost->text, std::to_string(rifle->cost) + " BP");
   EXPECT_EQ(rifle->damage->text, "Damage: 20");
   EXPECT_EQ(rifle->ammo->text, "Ammo: 30");

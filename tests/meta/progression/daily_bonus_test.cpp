@@ -109,7 +109,7 @@ TEST_F(DailyBonus, HoursAfterTheLastTakeDecideTheNextDay) {
   }
 }
 
-TEST_F(DailyBonus, AWeekGivesEveryDaysRewardDaySevenTheFirstWeaponNotOwnedThenDayOneADayLater) {
+TEST_F(DailyBonus, AWeekGivesEveryDaysRewardDaySevenTheFirstWeaponNotOwnedNamedInTheLanguageThenDayOneADayLater) {
   const auto frag = User().GrenadeSO;
   const auto bandage = User().MedSo;
   StartGame();
@@ -125,7 +125,10 @@ TEST_F(DailyBonus, AWeekGivesEveryDaysRewardDaySevenTheFirstWeaponNotOwnedThenDa
     ASSERT_TRUE(CanTake()) << day;
     const std::int32_t money = User().Money, exp = User().Experience, g = frag->Amount, m = bandage->Amount;
     if (day == 7) {
-      EXPECT_EQ(manager->dayViews[6]->rewardText->text, "smg_silent");
+      EXPECT_EQ(manager->dayViews[6]->rewardText->text, "Silent SMG");
+      LocalizationService::Instance()->ChangeLanguage(SystemLanguage::German);
+      EXPECT_EQ(manager->dayViews[6]->rewardText->text, "Schallgedämpfte MP") << "the open panel follows the language";
+      LocalizationService::Instance()->ChangeLanguage(SystemLanguage::English);
       EXPECT_FALSE(second->IsBuyed);
     }
     manager->GetDailyBonus();
