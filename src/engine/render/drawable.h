@@ -1,12 +1,15 @@
 #pragma once
 // Drawable: a component the world renderer draws. While it runs, it is listed with the world's
 // RenderSystem; each frame the system asks it to add its draws to the frame's DrawList.
+#include <cstddef>
+
 #include "engine/object/component.h"
 #include "engine/render/affine.h"
 
 namespace ink {
 
 class DrawList;
+class DrawableRoster;
 class RenderSystem;
 class Transform;
 
@@ -23,6 +26,11 @@ class Drawable : public Component {
  protected:
   // The object's local-to-world transform for drawing.
   Affine2 WorldTransform() const;
+
+ private:
+  friend class DrawableRoster;
+  static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+  std::size_t rosterSlot_ = kNotListed;  // its place in the render system's roster
 };
 
 Affine2 ToAffine(const Transform& transform);

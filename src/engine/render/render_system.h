@@ -13,6 +13,7 @@
 #include "engine/object/world.h"
 #include "engine/render/camera2d.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/drawable_roster.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/vector_renderer.h"
 
@@ -40,7 +41,7 @@ class RenderSystem final : public WorldSystem {
 
   void Add(Drawable* drawable);
   void Remove(Drawable* drawable);
-  std::size_t DrawableCount() const { return drawables_.size(); }
+  std::size_t DrawableCount() const { return drawables_.Size(); }
 
   // Adds draws of things that are not Drawables (skeletons) to the frame's list.
   using Submitter = std::function<void(DrawList&)>;
@@ -73,7 +74,7 @@ class RenderSystem final : public WorldSystem {
   SDL_Renderer* renderer_ = nullptr;
   int width_ = 0, height_ = 0;
   std::unique_ptr<VectorRenderer> vector_;
-  std::vector<Drawable*> drawables_;
+  DrawableRoster drawables_;
   std::vector<Overlay> overlays_;
   std::vector<Submitter> submitters_;
   std::vector<TargetListener> targetListeners_;
