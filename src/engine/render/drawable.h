@@ -9,7 +9,6 @@
 namespace ink {
 
 class DrawList;
-class DrawableRoster;
 class RenderSystem;
 class Transform;
 
@@ -28,9 +27,8 @@ class Drawable : public Component {
   Affine2 WorldTransform() const;
 
  private:
-  friend class DrawableRoster;
-  static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
-  std::size_t rosterSlot_ = kNotListed;  // its place in the render system's roster
+  friend class RenderSystem;
+  std::size_t drawSlot_ = static_cast<std::size_t>(-1);  // its place among the render system's drawables
 };
 
 Affine2 ToAffine(const Transform& transform);

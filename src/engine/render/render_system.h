@@ -10,10 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/ordered_slots.h"
 #include "engine/object/world.h"
+#include "engine/render/drawable.h"
 #include "engine/render/camera2d.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/drawable_roster.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/vector_renderer.h"
 
@@ -74,7 +75,7 @@ class RenderSystem final : public WorldSystem {
   SDL_Renderer* renderer_ = nullptr;
   int width_ = 0, height_ = 0;
   std::unique_ptr<VectorRenderer> vector_;
-  DrawableRoster drawables_;
+  OrderedSlots<Drawable, &Drawable::drawSlot_> drawables_;  // in the order they were enabled: the draw list's tie-break
   std::vector<Overlay> overlays_;
   std::vector<Submitter> submitters_;
   std::vector<TargetListener> targetListeners_;
