@@ -117,6 +117,7 @@ class Collider2D : public Component {
   Vec2 sweepFrom_;          // world centre at the end of the last step
   std::uint64_t serial_ = 0;  // order of joining, for picking and for sweep hits at one distance
   std::uint32_t indexSlot_ = 0;  // place in the sweep index's list of its layer
+  std::size_t continuousSlot_ = static_cast<std::size_t>(-1);  // place in the physics world's continuous list
   bool indexed_ = false;
 };
 

@@ -69,16 +69,16 @@ void PhysicsWorld::RefreshAllFilters() {
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
 }
 
-void PhysicsWorld::AddRigidbody(Rigidbody2D* body) { rigidbodies_.push_back(body); }
-void PhysicsWorld::RemoveRigidbody(Rigidbody2D* body) { std::erase(rigidbodies_, body); }
+void PhysicsWorld::AddRigidbody(Rigidbody2D* body) { rigidbodies_.Add(body); }
+void PhysicsWorld::RemoveRigidbody(Rigidbody2D* body) { rigidbodies_.Remove(body); }
 void PhysicsWorld::AddStatic(const Transform& transform, b2Body* body, Vec2 position, float angle) {
   statics_.push_back({&transform, body, position, angle});
 }
 void PhysicsWorld::RemoveStatic(const b2Body* body) {
   std::erase_if(statics_, [body](const StaticPlace& s) { return s.body == body; });
 }
-void PhysicsWorld::AddContinuous(Collider2D* c) { continuous_.push_back(c); }
-void PhysicsWorld::RemoveContinuous(Collider2D* c) { std::erase(continuous_, c); }
+void PhysicsWorld::AddContinuous(Collider2D* c) { continuous_.Add(c); }
+void PhysicsWorld::RemoveContinuous(Collider2D* c) { continuous_.Remove(c); }
 
 namespace {
 
@@ -103,10 +103,11 @@ bool Teleport(b2Body* body, const Transform& t, Vec2& syncedPosition, float& syn
 }  // namespace
 
 void PhysicsWorld::SyncTransformsToBodies() {
-  for (Rigidbody2D* rb : rigidbodies_)
+  rigidbodies_.ForEach([](Rigidbody2D* rb) {
     if (Teleport(rb->body_, rb->GetTransform(), rb->syncedPosition_, rb->syncedAngle_) &&
         rb->body_->GetType() != b2_staticBody)
       rb->body_->SetAwake(true);
+  });
   for (StaticPlace& s : statics_) {
     if (!Teleport(s.body, *s.transform, s.position, s.angle)) continue;
     // A moved static body does not wake what rests on it.
@@ -115,9 +116,9 @@ void PhysicsWorld::SyncTransformsToBodies() {
 }
 
 void PhysicsWorld::SyncBodiesToTransforms() {
-  for (Rigidbody2D* rb : rigidbodies_) {
+  rigidbodies_.ForEach([](Rigidbody2D* rb) {
     b2Body* body = rb->body_;
-    if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
+    if (body->GetType() == b2_staticBody || !body->IsAwake()) return;
     Transform& t = rb->GetTransform();
     b2Vec2 p = body->GetPosition();
     float degrees = std::fmod(body->GetAngle() * kRadToDeg, 360.0f);
@@ -128,16 +129,16 @@ void PhysicsWorld::SyncBodiesToTransforms() {
     if (e.z != degrees) t.SetEulerAngles({e.x, e.y, degrees});
     // Remember what the transform reads back, so only a change by game code teleports the body.
     ReadPlace(t, rb->syncedPosition_, rb->syncedAngle_);
-  }
+  });
 }
 
 void PhysicsWorld::MoveSweptBodies(float dt) {
-  for (Rigidbody2D* rb : rigidbodies_) {
+  rigidbodies_.ForEach([dt](Rigidbody2D* rb) {
     b2Body* body = rb->body_;
-    if (body->IsEnabled()) continue;
+    if (body->IsEnabled()) return;
     b2Vec2 v = body->GetLinearVelocity();
     float w = body->GetAngularVelocity();
-    if (v.x == 0 && v.y == 0 && w == 0) continue;
+    if (v.x == 0 && v.y == 0 && w == 0) return;
     // As Box2D integrates a gravity-free, undamped body, with its limits on a step's movement.
     const b2Vec2 translation = dt * v;
     if (b2Dot(translation, translation) > b2_maxTranslationSquared) v *= b2_maxTranslation / translation.Length();
@@ -146,7 +147,7 @@ void PhysicsWorld::MoveSweptBodies(float dt) {
     body->SetLinearVelocity(v);
     body->SetAngularVelocity(w);
     body->SetTransform(body->GetPosition() + dt * v, body->GetAngle() + dt * w);
-  }
+  });
 }
 
 void PhysicsWorld::FixedStep(float dt) {
@@ -157,11 +158,10 @@ void PhysicsWorld::FixedStep(float dt) {
   MoveSweptBodies(dt);
   SyncBodiesToTransforms();
   sweepIndex_->Invalidate();  // bodies moved: the first sweep lays it out again
-  for (std::size_t i = 0; i < continuous_.size(); ++i) {
-    Collider2D* c = continuous_[i];
+  continuous_.ForEach([this](Collider2D* c) {
     if (c->isTrigger_ && c->IsLive()) router_->Sweep(*c);
     else c->sweepFrom_ = c->WorldCenter();
-  }
+  });
   router_->Deliver(step_);
 }
 

@@ -32,7 +32,10 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/base/ordered_slots.h"
 #include "engine/object/world.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 
 class b2World;
 class b2Body;
@@ -116,7 +119,7 @@ class PhysicsWorld final : public WorldSystem {
   std::unique_ptr<ContactRouter> router_;
   std::unique_ptr<SweepIndex> sweepIndex_;  // what continuous movers' segments could cross
   std::uint32_t masks_[32];
-  std::vector<Rigidbody2D*> rigidbodies_;
+  OrderedSlots<Rigidbody2D, &Rigidbody2D::physicsSlot_> rigidbodies_;  // in the order they were enabled
   // A collider's own static body and the transform it follows, packed so that the sync reads
   // only the transforms of those that did not move.
   struct StaticPlace {
@@ -126,7 +129,7 @@ class PhysicsWorld final : public WorldSystem {
     float angle;
   };
   std::vector<StaticPlace> statics_;  // in the order the colliders joined
-  std::vector<Collider2D*> continuous_;
+  OrderedSlots<Collider2D, &Collider2D::continuousSlot_> continuous_;  // swept in the order they joined
   std::uint64_t nextSerial_ = 1;
   long long step_ = 0;
 };

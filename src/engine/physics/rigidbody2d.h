@@ -113,6 +113,7 @@ class Rigidbody2D final : public Component {
   Vec2 syncedPosition_;
   float syncedAngle_ = 0;
   bool releasing_ = false;
+  std::size_t physicsSlot_ = static_cast<std::size_t>(-1);  // its place in the physics world's list
 };
 
 }  // namespace ink

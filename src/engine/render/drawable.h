@@ -1,6 +1,8 @@
 #pragma once
 // Drawable: a component the world renderer draws. While it runs, it is listed with the world's
 // RenderSystem; each frame the system asks it to add its draws to the frame's DrawList.
+#include <cstddef>
+
 #include "engine/object/component.h"
 #include "engine/render/affine.h"
 
@@ -23,6 +25,10 @@ class Drawable : public Component {
  protected:
   // The object's local-to-world transform for drawing.
   Affine2 WorldTransform() const;
+
+ private:
+  friend class RenderSystem;
+  std::size_t drawSlot_ = static_cast<std::size_t>(-1);  // its place among the render system's drawables
 };
 
 Affine2 ToAffine(const Transform& transform);

@@ -28,11 +28,9 @@ void RenderSystem::SetTarget(SDL_Renderer* renderer, int width, int height) {
   vector_ = renderer ? std::make_unique<VectorRenderer>(renderer) : nullptr;
 }
 
-void RenderSystem::Add(Drawable* drawable) {
-  if (std::find(drawables_.begin(), drawables_.end(), drawable) == drawables_.end()) drawables_.push_back(drawable);
-}
+void RenderSystem::Add(Drawable* drawable) { drawables_.Add(drawable); }
 
-void RenderSystem::Remove(Drawable* drawable) { std::erase(drawables_, drawable); }
+void RenderSystem::Remove(Drawable* drawable) { drawables_.Remove(drawable); }
 
 std::shared_ptr<const ParticleEffect> RenderSystem::Effect(const std::string& name, std::string_view askedBy) {
   if (auto it = effects_.find(name); it != effects_.end()) return it->second;
@@ -72,8 +70,9 @@ void RenderSystem::DrawFrame() {
   SDL_RenderClear(renderer_);
   vector_->SetView(camera_);
   list_.Clear();
-  for (Drawable* d : drawables_)
+  drawables_.ForEach([&](Drawable* d) {
     if (d->IsActiveAndEnabled()) d->Submit(list_, *this);
+  });
   for (auto& submit : submitters_) submit(list_);
   list_.Draw(*vector_);
   vector_->Flush();

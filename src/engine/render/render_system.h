@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/ordered_slots.h"
 #include "engine/object/world.h"
+#include "engine/render/drawable.h"
 #include "engine/render/camera2d.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_library.h"
@@ -40,7 +42,7 @@ class RenderSystem final : public WorldSystem {
 
   void Add(Drawable* drawable);
   void Remove(Drawable* drawable);
-  std::size_t DrawableCount() const { return drawables_.size(); }
+  std::size_t DrawableCount() const { return drawables_.Size(); }
 
   // Adds draws of things that are not Drawables (skeletons) to the frame's list.
   using Submitter = std::function<void(DrawList&)>;
@@ -73,7 +75,7 @@ class RenderSystem final : public WorldSystem {
   SDL_Renderer* renderer_ = nullptr;
   int width_ = 0, height_ = 0;
   std::unique_ptr<VectorRenderer> vector_;
-  std::vector<Drawable*> drawables_;
+  OrderedSlots<Drawable, &Drawable::drawSlot_> drawables_;  // in the order they were enabled: the draw list's tie-break
   std::vector<Overlay> overlays_;
   std::vector<Submitter> submitters_;
   std::vector<TargetListener> targetListeners_;
