@@ -15,7 +15,10 @@
 #include "engine/render/scenery.h"
 #include "engine/render/scenery_palette.h"
 #include "engine/storage/file_io.h"
+#include "core/item_catalogue.h"
+#include "core/item_repository.h"
 #include "localization/caption_keys.h"
+#include "localization/item_name.h"
 #include "localization/localization_service.h"
 #include "missions/mission_validation.h"
 
@@ -69,6 +72,14 @@ int ValidateAssets() {
         std::printf("%s\n", problem.c_str());
         ++broken;
       }
+    }
+  }
+  // Items: one the sheet does not name would show its id.
+  if (const auto catalogue = LoadItemRepository()) {
+    ++checked;
+    for (const std::string& problem : CheckItemNames(catalogue->ItemIds(), PATH_ITEM_REPOSITORY, sheet)) {
+      std::printf("%s\n", problem.c_str());
+      ++broken;
     }
   }
   std::printf("validate: %d files checked, %d problems\n", checked, broken);

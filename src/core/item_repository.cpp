@@ -21,4 +21,16 @@ ItemRepository::~ItemRepository() {
 
 ItemRepository* ItemRepository::Instance() { return Live().empty() ? nullptr : Live().back(); }
 
+std::vector<std::string> ItemRepository::ItemIds() const {
+  std::vector<std::string> ids;
+  const auto add = [&ids](const auto& list) {
+    for (const auto& item : list) ids.push_back(item->Id);
+  };
+  add(weaponsSo);
+  add(clothsSo);
+  add(grenadesSo);
+  add(medSo);
+  return ids;
+}
+
 }  // namespace inkfront

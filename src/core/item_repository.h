@@ -7,6 +7,7 @@
 // before any scene; scenes resolve item ids against Instance(). The repository owns its
 // definitions through shared pointers; profiles, wave settings and creatures hold the same objects.
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -44,6 +45,8 @@ class ItemRepository {
     else if constexpr (std::is_same_v<T, GrenadeSO>) return grenadesSo;
     else return medSo;
   }
+  // The ids of everything the player can own (weapons, clothes, grenades, med items), in list order.
+  std::vector<std::string> ItemIds() const;
   // The definition with this Id, null when there is none.
   template <class T>
   std::shared_ptr<T> Find(std::string_view id) const {

@@ -23,4 +23,17 @@ std::string ItemName(std::string_view itemId, const std::vector<ink::Text*>& fon
   return LocalizationService::GetTextTranslation(key, std::nullopt, {}, fonts).value_or(std::string(itemId));
 }
 
+std::vector<std::string> CheckItemNames(const std::vector<std::string>& ids, const std::string& fileName,
+                                        const LanguageTable& sheet, const std::string& language) {
+  std::vector<std::string> problems;
+  const auto column = sheet.find(language);
+  for (const std::string& id : ids) {
+    const std::string key = ItemNameKey(id);
+    if (column == sheet.end() || !column->second.contains(key))
+      problems.push_back(fileName + ": item '" + id + "' has no name: the sheet's " + language + " column lacks '" +
+                         key + "'");
+  }
+  return problems;
+}
+
 }  // namespace inkfront

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "localization/sheet_adapter.h"
+
 namespace ink {
 class Text;
 }
@@ -18,5 +20,10 @@ std::string ItemNameKey(std::string_view itemId);
 // take the language's font. The id itself when the sheet has no row for the item (logged once per
 // key, naming it) or no column for the language.
 std::string ItemName(std::string_view itemId, const std::vector<ink::Text*>& fonts = {});
+
+// For "inkfront validate": one line per item of `ids` (from `fileName`) whose name `language`'s
+// column of `sheet` lacks.
+std::vector<std::string> CheckItemNames(const std::vector<std::string>& ids, const std::string& fileName,
+                                        const LanguageTable& sheet, const std::string& language = "English");
 
 }  // namespace inkfront

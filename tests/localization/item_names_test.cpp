@@ -21,13 +21,7 @@ namespace {
 std::vector<std::string> CatalogueIds() {
   ink::Assets::SetRoot({});
   const auto catalogue = LoadItemRepository();
-  std::vector<std::string> ids;
-  if (!catalogue) return ids;
-  for (const auto& w : catalogue->weaponsSo) ids.push_back(w->Id);
-  for (const auto& c : catalogue->clothsSo) ids.push_back(c->Id);
-  for (const auto& g : catalogue->grenadesSo) ids.push_back(g->Id);
-  for (const auto& m : catalogue->medSo) ids.push_back(m->Id);
-  return ids;
+  return catalogue ? catalogue->ItemIds() : std::vector<std::string>{};
 }
 
 TEST(ItemNames, EveryCatalogueItemHasItsOwnNameInEveryLanguageTranslatedFromTheEnglish) {
@@ -54,6 +48,15 @@ TEST(ItemNames, EveryCatalogueItemHasItsOwnNameInEveryLanguageTranslatedFromTheE
       EXPECT_TRUE(fresh) << "'" << it->second << "' names both " << owner->second << " and " << id;
     }
   }
+}
+
+TEST(ItemNames, TheCheckNamesEachItemWhoseNameTheSheetLacksAndPassesTheShippedCatalogue) {
+  const auto sheet = SheetAdapter::Read("localization", "Sheets");
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(CheckItemNames(CatalogueIds(), "catalogue", *sheet), std::vector<std::string>{});
+  const LanguageTable small = {{"English", {{"item_rifle_carbine", "Carbine"}}}};
+  EXPECT_EQ(CheckItemNames({"rifle_carbine", "smg_new"}, "catalogue", small),
+            std::vector<std::string>{"catalogue: item 'smg_new' has no name: the sheet's English column lacks 'item_smg_new'"});
 }
 
 class ItemNameLookup : public LocalizationWorld {
