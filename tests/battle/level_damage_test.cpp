@@ -9,16 +9,15 @@
 #include "core/item_repository.h"
 #include "core/weapon_so.h"
 #include "creatures/creature_fixture.h"
-#include "creatures/player.h"
 #include "engine/object/scene_loader.h"
 #include "engine/physics/box_collider2d.h"
-#include "engine/physics/rigidbody2d.h"
 #include "engine/text/shaping.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "localization/localization_service.h"
 #include "localization/system_language.h"
+#include "support/trigger_player.h"
 #include "weapons/battle_layers.h"
 #include "weapons/weapon_droped.h"
 
@@ -125,20 +124,11 @@ TEST_F(LevelHits, APlayerOverAFloorWeaponSeesItsNameInTheLanguageOnThePickUpButt
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     localization->ChangeLanguage(c.language);
-    ink::GameObject* o = w.world.CreateObject("Player");
-    o->SetLayer(BattleLayer::Creature);
-    o->GetTransform().SetPosition({1, 0, 0});
-    o->AddComponent<ink::Rigidbody2D>()->SetBodyType(ink::BodyType::Kinematic);
-    auto* area = o->AddComponent<ink::BoxCollider2D>();
-    area->SetSize({0.8f, 1.8f});
-    area->SetOffset({0, 0.9f});
-    area->SetTrigger(true);
-    auto* player = o->AddComponent<Player>();
-    player->StateController = o->AddComponent<StateController>();
+    Player* player = MakeTriggerPlayer(w.world, {1, 0, 0});
     w.Frames(6);
     EXPECT_TRUE(pickup->ActiveSelf());
     EXPECT_EQ(w.level->textIdWeaponButtonReplacment->text, c.name);
-    ink::Destroy(o);
+    ink::Destroy(&player->Owner());
     w.Frames(6);
   }
 }

@@ -21,6 +21,7 @@
 #include "weapons/battle_layers.h"
 #include "weapons/box_bomb.h"
 #include "weapons/box_standart.h"
+#include "support/trigger_player.h"
 #include "weapons/register_weapons.h"
 
 namespace inkfront {
@@ -47,19 +48,7 @@ struct Battle {
   }
   // A player standing at `at`, with a body collider like the creature template's.
   Player* MakePlayer(ink::Vec3 at) {
-    ink::GameObject* o = world.CreateObject("Player");
-    o->SetTag("player");
-    o->SetLayer(BattleLayer::Creature);
-    o->GetTransform().SetPosition(at);
-    auto* body = o->AddComponent<ink::Rigidbody2D>();
-    body->SetBodyType(ink::BodyType::Kinematic);
-    auto* box = o->AddComponent<ink::BoxCollider2D>();
-    box->SetSize({0.5f, 1.8f});
-    box->SetOffset({0, 0.9f});
-    box->SetTrigger(true);
-    auto* player = o->AddComponent<Player>();
-    player->StateController = o->AddComponent<StateController>();
-    return player;
+    return test::MakeTriggerPlayer(world, at, 0.5f);
   }
   ink::World world;
 };

@@ -19,6 +19,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "meta/register_pickups.h"
 #include "weapons/battle_layers.h"
+#include "support/trigger_player.h"
 #include "weapons/register_weapons.h"
 #include "weapons/weapon_droped.h"
 
@@ -127,17 +128,9 @@ TEST(WeaponDroped, ALandedWeaponIsFoundByThePlayersTriggerAreaAndReported) {
   b.Seconds(1.5f);
   ASSERT_TRUE(weapon->Landed());
 
-  ink::GameObject* o = b.world.CreateObject("Player");
-  o->SetLayer(BattleLayer::Creature);
-  o->GetTransform().SetPosition({4, 0, 0});
-  o->AddComponent<ink::Rigidbody2D>()->SetBodyType(ink::BodyType::Kinematic);
-  auto* area = o->AddComponent<ink::BoxCollider2D>();
-  area->SetSize({0.8f, 1.8f});
-  area->SetOffset({0, 0.9f});
-  area->SetTrigger(true);
+  Player* player = test::MakeTriggerPlayer(b.world, {4, 0, 0});
+  ink::GameObject* o = &player->Owner();
   auto* probe = o->AddComponent<TouchProbe>();
-  auto* player = o->AddComponent<Player>();
-  player->StateController = o->AddComponent<StateController>();
   for (float x = 4; x > 1.2f; x -= 0.1f) {  // walks up to the weapon
     o->GetTransform().SetPosition({x, 0, 0});
     b.Seconds(0.02f);

@@ -74,7 +74,7 @@ TEST_F(Arsenal, EverySectionListsItsItemsCheapestFirstWithTheEquippedOnesMarked)
   EXPECT_FALSE(sniper->armor->Owner().ActiveSelf());
 }
 
-TEST_F(Arsenal, CardsFollowALanguageChosenWhileTheyAreShown) {
+TEST_F(Arsenal, CardsShowTheirNamesAndStatsInALanguageChosenWhileTheyAreShownOrClosed) {
   ArsenalProduct* carbine = Card(shop->w, Item<WeaponSO>("rifle_carbine"));
   ArsenalProduct* helmet = Card(shop->c, Item<ClothSO>("helmet_steel"));
   ASSERT_TRUE(LocalizationService::Instance()->ChangeLanguage(SystemLanguage::German));
