@@ -28,19 +28,16 @@ class OrderedSlots {
   std::size_t Size() const { return live_; }
 
   // Calls visit(T*) for each, in order. A member added meanwhile is visited too; one removed
-  // meanwhile is not, if it has not been already.
+  // meanwhile is not, if it has not been already. No guard object: in the web build a scope with a
+  // destructor sends every call in it through the exception trampolines; a visit that throws only
+  // leaves the holes unclosed, never the list wrong.
   template <class Visit>
   void ForEach(Visit&& visit) {
     ++walks_;
-    struct Done {
-      OrderedSlots* list;
-      ~Done() {
-        --list->walks_;
-        list->CompactIfSparse();
-      }
-    } done{this};
     for (std::size_t i = 0; i < list_.size(); ++i)
       if (T* member = list_[i]) visit(member);
+    --walks_;
+    CompactIfSparse();
   }
 
  private:
