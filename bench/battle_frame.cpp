@@ -9,8 +9,9 @@
 // Target: at most 1.5 times its floor.
 //
 // The floor of both is Box2D stepping a mirror of the game's bodies and sensors, each set to where
-// the game moved it this frame (as the physics system does every step), plus, for the idle frame,
-// posing every figure once.
+// the game moved it this frame (as the physics system does every step; bodies the game keeps out of
+// Box2D's broadphase, the bullets, stay out of it in the mirror), plus, for the idle frame, posing
+// every figure once.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 

@@ -4,6 +4,8 @@
 // joined hostages through doors, and its way out wins once.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "creatures/hostage.h"
 #include "engine/physics/collider2d.h"
 #include "engine/ui/text.h"
@@ -169,12 +171,18 @@ ScenarioHostagesHouseEnd* MakeWayOut(HouseWorld& h) {
   return way;
 }
 
-TEST(HostageHouse, WayOutAdvancesTheBriefingWhenShownAndWinsOnceAfterFourSecondsWhenThePlayerComes) {
-  HouseWorld h;
+// A house whose victory waits for the way out, with its three-line briefing, the way out shown.
+std::pair<BriefMamager*, ScenarioHostagesHouseEnd*> MakeWayOutScene(HouseWorld& h) {
   h.w.level->additionalVictoryConditions = true;
   BriefMamager* brief = h.MakeBriefing({"hostages6_brief", "hostages6_exit", "hostages6_done"});
   ScenarioHostagesHouseEnd* way = MakeWayOut(h);
   h.w.Frames(1);
+  return {brief, way};
+}
+
+TEST(HostageHouse, WayOutAdvancesTheBriefingWhenShownAndWinsOnceAfterFourSecondsWhenThePlayerComes) {
+  HouseWorld h;
+  auto [brief, way] = MakeWayOutScene(h);
   EXPECT_EQ(brief->currentIndexBrief, 2);
   Player* player = h.w.MakePlayer({0, 0, 0});
   way->OnTriggerEnter2D(HitArea(*MakeHostage(h), 0));  // not the player
@@ -193,10 +201,7 @@ TEST(HostageHouse, WayOutAdvancesTheBriefingWhenShownAndWinsOnceAfterFourSeconds
 
 TEST(HostageHouse, WayOutReachedAfterALossNeitherAdvancesTheBriefingNorWins) {
   HouseWorld h;
-  h.w.level->additionalVictoryConditions = true;
-  BriefMamager* brief = h.MakeBriefing({"hostages6_brief", "hostages6_exit", "hostages6_done"});
-  ScenarioHostagesHouseEnd* way = MakeWayOut(h);
-  h.w.Frames(1);
+  auto [brief, way] = MakeWayOutScene(h);
   Player* player = h.w.MakePlayer({0, 0, 0});
   ASSERT_TRUE(h.w.level->ShowResultTable(GameResult::Lose, 0));
   ASSERT_TRUE(h.w.level->BattleEnded());

@@ -116,6 +116,10 @@ void ContactRouter::ColliderRemoved(Collider2D* c) {
   // in the order they began, as their exits always came.
   endingSlots_.clear();
   for (const Collider2D::PairLink& link : c->pairSlots_) endingSlots_.push_back(link.slot);
+  EndCollected();
+}
+
+void ContactRouter::EndCollected() {
   std::sort(endingSlots_.begin(), endingSlots_.end(),
             [this](std::uint32_t x, std::uint32_t y) { return slots_[x].serial < slots_[y].serial; });
   for (std::uint32_t slot : endingSlots_) EndPair(slot);
@@ -146,9 +150,7 @@ void ContactRouter::EndParted(Collider2D& mover) {
   for (const Collider2D::PairLink& link : mover.pairSlots_)
     if (!physics_.LayersCollide(mover.layer_, link.other->layer_) || !Overlaps(mover, *link.other))
       endingSlots_.push_back(link.slot);
-  std::sort(endingSlots_.begin(), endingSlots_.end(),
-            [this](std::uint32_t x, std::uint32_t y) { return slots_[x].serial < slots_[y].serial; });
-  for (std::uint32_t slot : endingSlots_) EndPair(slot);
+  EndCollected();
 }
 
 void ContactRouter::Sweep(Collider2D& mover) {

@@ -86,6 +86,8 @@ class ContactRouter final : public b2ContactListener, public b2ContactFilter {
   std::uint32_t FindPair(const Collider2D* a, const Collider2D* b) const;
   std::uint32_t AddPair(const Pair& pair);
   void EndPair(std::uint32_t slot);
+  // Ends the pairs in endingSlots_, in the order they began, as their exits always came.
+  void EndCollected();
   void Process(const Event& e);
   static bool Overlaps(const Collider2D& a, const Collider2D& b);
   // Ends the pairs of a swept mover that no longer overlap or may no longer meet.
